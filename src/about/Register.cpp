@@ -1,0 +1,9 @@
+#include "Register.h"
+
+#include "app/Windows.h"
+
+namespace about {
+
+void registerWindows(Windows&) {}
+
+}  // namespace about

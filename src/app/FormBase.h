@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QWidget>
+
+#include "WindowKind.h"
+
+class App;
+
+// A window of the program: a top-level widget that is the loaded form of one
+// window kind's default instance.
+class FormBase : public QWidget {
+    Q_OBJECT
+public:
+    FormBase(App& app, WindowKind kind);
+
+    WindowKind kind() const { return kind_; }
+    App& app() const { return app_; }
+
+    virtual void Form_Load() {}
+    virtual void Form_Unload() {}
+
+    // The place and size of the client area, in twips, as a window is laid out.
+    void setClientTwips(int left, int top, int width, int height);
+
+    // Outer place and size in twips, frame and title bar included.
+    double Left() const;
+    double Top() const;
+    double Width() const;
+    double Height() const;
+    void setLeft(double t);
+    void setTop(double t);
+    void setWidth(double t);
+    void setHeight(double t);
+
+protected:
+    // The standard return halves: show the main window, then hide or unload this one.
+    void returnAndHide();
+    void returnAndUnload();
+
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    QMargins frame() const;
+    void applyOuterSize();
+
+    App& app_;
+    WindowKind kind_;
+    double outerWidth_ = -1;   // asked-for outer size, kept until the frame is known
+    double outerHeight_ = -1;
+    bool outerPending_ = false;
+};

@@ -1,0 +1,73 @@
+#include "Windows.h"
+
+#include <QGuiApplication>
+
+#include "App.h"
+#include "FormBase.h"
+
+Windows::Windows(App& app) : app_(app) {}
+
+Windows::~Windows() {
+    // Ending the program unloads nothing: the widgets go without their unload steps.
+    for (auto& w : loaded_) delete w.data();
+}
+
+void Windows::add(WindowKind kind, Factory factory) { factories_[kind] = std::move(factory); }
+
+FormBase& Windows::ref(WindowKind kind) {
+    if (FormBase* w = loaded(kind)) return *w;
+    auto factory = factories_.value(kind);
+    Q_ASSERT_X(factory, "Windows::ref", qPrintable(windowKindName(kind)));
+    FormBase* w = factory(app_);
+    w->setObjectName(windowKindName(kind));
+    loaded_[kind] = w;
+    w->Form_Load();
+    return *w;
+}
+
+FormBase* Windows::loaded(WindowKind kind) const {
+    auto it = loaded_.constFind(kind);
+    return it == loaded_.constEnd() ? nullptr : it->data();
+}
+
+bool Windows::isLoaded(WindowKind kind) const { return loaded(kind) != nullptr; }
+
+bool Windows::isVisible(WindowKind kind) const {
+    FormBase* w = loaded(kind);
+    return w && w->isVisible();
+}
+
+void Windows::show(WindowKind kind) {
+    FormBase& w = ref(kind);
+    w.show();
+    // The headless platform of the tests has no stacking to change.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        w.raise();
+        w.activateWindow();
+    }
+}
+
+void Windows::hide(WindowKind kind) { ref(kind).hide(); }
+
+void Windows::unload(WindowKind kind) {
+    FormBase* w = loaded(kind);
+    if (!w) return;
+    w->Form_Unload();
+    loaded_.remove(kind);
+    w->hide();
+    // Later: a handler may be unloading its own window and still run on.
+    w->deleteLater();
+    if (loaded_.isEmpty()) app_.programExit().lastWindowUnloaded();
+}
+
+void Windows::closedByFrame(WindowKind kind) {
+    if (kind == WindowKind::Form1) {
+        unload(kind);
+        // Hidden windows would keep the process alive with nothing on screen.
+        app_.programExit().exitNow();
+        return;
+    }
+    // So the user is never left without a window: closing acts as Return.
+    if (kind != WindowKind::frmAbout && !isVisible(WindowKind::Form1)) show(WindowKind::Form1);
+    unload(kind);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+class Windows;
+
+namespace tools {
+
+// Registers this folder's window kinds with the program's windows.
+void registerWindows(Windows& windows);
+
+}  // namespace tools

@@ -1,0 +1,167 @@
+#include <QApplication>
+#include <QCloseEvent>
+#include <QtTest>
+
+#include "StubWindow.h"
+#include "TestServices.h"
+#include "app/FormBase.h"
+#include "app/Twips.h"
+
+namespace {
+
+// A window that counts its load and unload steps and keeps state across unloads.
+class Counted : public FormBase {
+public:
+    struct State {
+        int loads = 0;
+        int unloads = 0;
+    };
+    static constexpr WindowKind Kind = WindowKind::Form3;
+    Counted(App& app, State& state) : FormBase(app, Kind), state_(state) {}
+    void Form_Load() override { ++state_.loads; }
+    void Form_Unload() override { ++state_.unloads; }
+    int marker = 0;
+
+private:
+    State& state_;
+};
+
+class MainStub : public FormBase {
+public:
+    static constexpr WindowKind Kind = WindowKind::Form1;
+    explicit MainStub(App& app) : FormBase(app, Kind) {}
+    void Form_Unload() override { ++unloads; }
+    static inline int unloads = 0;
+};
+
+}  // namespace
+
+class TestApp : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        ctx = std::make_unique<TestContext>();
+        ctx->app.windows().add<Counted>();
+        ctx->app.windows().add<MainStub>();
+        registerStubWindows(ctx->app.windows());
+        MainStub::unloads = 0;
+    }
+    void cleanup() { ctx.reset(); }
+
+    void referenceLoadsOnceAndHideKeepsState() {
+        Windows& w = ctx->app.windows();
+        QVERIFY(!w.isLoaded(WindowKind::Form3));
+        w.get<Counted>().marker = 7;  // a property write loads the window
+        QVERIFY(w.isLoaded(WindowKind::Form3));
+        QVERIFY(!w.isVisible(WindowKind::Form3));
+        w.show(WindowKind::Form3);
+        w.hide(WindowKind::Form3);
+        w.show(WindowKind::Form3);
+        QCOMPARE(w.get<Counted>().marker, 7);
+        QCOMPARE(w.state<Counted>().loads, 1);
+    }
+
+    void unloadRunsUnloadAndNextReferenceLoadsAfresh() {
+        Windows& w = ctx->app.windows();
+        w.get<Counted>().marker = 7;
+        w.unload(WindowKind::Form3);
+        QVERIFY(!w.isLoaded(WindowKind::Form3));
+        QCOMPARE(w.state<Counted>().unloads, 1);
+        QCOMPARE(w.get<Counted>().marker, 0);
+        // The state beside the widget outlives the unload.
+        QCOMPARE(w.state<Counted>().loads, 2);
+        w.unload(WindowKind::Form5);  // not loaded: nothing happens
+        QVERIFY(!w.isLoaded(WindowKind::Form5));
+    }
+
+    void lastUnloadEndsTheProgram() {
+        Windows& w = ctx->app.windows();
+        w.show(WindowKind::Form1);
+        w.show(WindowKind::Form3);
+        w.unload(WindowKind::Form3);
+        QCOMPARE(ctx->exit.lastUnloads, 0);
+        w.unload(WindowKind::Form1);
+        QCOMPARE(ctx->exit.lastUnloads, 1);
+    }
+
+    void frameCloseRules_data() {
+        QTest::addColumn<int>("mainState");  // 0 visible, 1 hidden, 2 unloaded
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("mainVisibleAfter");
+        QTest::newRow("hidden main comes back") << 1 << int(WindowKind::Form4) << true;
+        QTest::newRow("unloaded main comes back") << 2 << int(WindowKind::Form17) << true;
+        QTest::newRow("visible main stays") << 0 << int(WindowKind::Form4) << true;
+        QTest::newRow("about leaves hidden main alone") << 1 << int(WindowKind::frmAbout) << false;
+    }
+    void frameCloseRules() {
+        QFETCH(int, mainState);
+        QFETCH(int, kind);
+        QFETCH(bool, mainVisibleAfter);
+        Windows& w = ctx->app.windows();
+        w.show(WindowKind::Form1);
+        if (mainState == 1) w.hide(WindowKind::Form1);
+        if (mainState == 2) w.unload(WindowKind::Form1);
+        const auto k = static_cast<WindowKind>(kind);
+        w.show(k);
+        QCloseEvent close;
+        QApplication::sendEvent(&w.ref(k), &close);
+        QVERIFY(!w.isLoaded(k));
+        QCOMPARE(w.isVisible(WindowKind::Form1), mainVisibleAfter);
+        QCOMPARE(ctx->exit.immediateExits, 0);
+    }
+
+    void closingMainUnloadsItThenEnds() {
+        Windows& w = ctx->app.windows();
+        w.show(WindowKind::Form1);
+        w.show(WindowKind::Form4);
+        w.hide(WindowKind::Form4);
+        QCloseEvent close;
+        QApplication::sendEvent(&w.ref(WindowKind::Form1), &close);
+        QCOMPARE(MainStub::unloads, 1);
+        QCOMPARE(ctx->exit.immediateExits, 1);
+    }
+
+    void stubReturnShowsMainFirst() {
+        Windows& w = ctx->app.windows();
+        w.show(WindowKind::Form1);
+        w.hide(WindowKind::Form1);
+        w.show(WindowKind::Form4);
+        static_cast<StubWindow&>(w.ref(WindowKind::Form4)).Return->click();
+        QVERIFY(w.isVisible(WindowKind::Form1));
+        QVERIFY(w.isLoaded(WindowKind::Form4));
+        QVERIFY(!w.isVisible(WindowKind::Form4));
+    }
+
+    void twipsConversion_data() {
+        QTest::addColumn<double>("twips");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("945") << 945.0 << 63;
+        QTest::newRow("5000") << 5000.0 << 333;
+        QTest::newRow("4765") << 4765.0 << 318;
+        QTest::newRow("-101") << -101.0 << -7;
+        QTest::newRow("0") << 0.0 << 0;
+    }
+    void twipsConversion() {
+        QFETCH(double, twips);
+        QFETCH(int, pixels);
+        QCOMPARE(twips::toPixels(twips), pixels);
+    }
+
+    void outerSizeAndPlace() {
+        FormBase& f = ctx->app.windows().ref(WindowKind::Form1);
+        f.setClientTwips(945, 1275, 7965, 6795);
+        f.setHeight(5000);
+        QCOMPARE(f.Height(), 4995.0);  // 333 pixels
+        QCOMPARE(f.width(), 531);
+        f.setWidth(3975);
+        f.setLeft(4012.5);
+        QCOMPARE(f.Width(), 3975.0);
+        QCOMPARE(f.frameGeometry().x(), 268);
+    }
+
+private:
+    std::unique_ptr<TestContext> ctx;
+};
+
+QTEST_MAIN(TestApp)
+#include "tst_app.moc"
