@@ -1,0 +1,3 @@
+#include "Form13.h"
+
+Form13::Form13(App& app) : TipWindow(app, Kind) {}

@@ -1,0 +1,3 @@
+#include "Form15.h"
+
+Form15::Form15(App& app) : TipWindow(app, Kind) {}

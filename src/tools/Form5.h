@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QPushButton>
+
+#include "app/FormBase.h"
+
+// Taskbar: hides the shell's taskbar.
+class Form5 : public FormBase {
+    Q_OBJECT
+public:
+    static constexpr WindowKind Kind = WindowKind::Form5;
+    explicit Form5(App& app);
+
+    QPushButton* Command3 = nullptr;
+
+private:
+    void Command3_Click();
+};

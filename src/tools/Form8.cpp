@@ -1,0 +1,3 @@
+#include "Form8.h"
+
+Form8::Form8(App& app) : TipWindow(app, Kind) {}
