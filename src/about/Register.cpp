@@ -1,9 +1,10 @@
 #include "Register.h"
 
 #include "app/Windows.h"
+#include "frmAbout.h"
 
 namespace about {
 
-void registerWindows(Windows&) {}
+void registerWindows(Windows& windows) { windows.add<frmAbout>(); }
 
 }  // namespace about
