@@ -1,0 +1,269 @@
+#include "Drives.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <sys/statvfs.h>
+
+#include "HostSetup.h"
+#include "IniFile.h"
+
+namespace host {
+
+using namespace platform;
+
+namespace {
+
+// The mount table writes blanks, tabs, line breaks and backslashes as \ooo.
+QString unescapeMount(const QString& s) {
+    QString out;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        bool ok = false;
+        const int code = s[i] == u'\\' && i + 3 < s.size() ? s.mid(i + 1, 3).toInt(&ok, 8) : 0;
+        if (ok) {
+            out += QChar(code);
+            i += 3;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+QByteArray readSmallFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool isNetworkType(const QString& type) {
+    static const QStringList types{"nfs",   "nfs4",     "cifs",         "smb3",        "smbfs",
+                                   "ncpfs", "afs",      "9p",           "ceph",        "davfs",
+                                   "fuse.sshfs", "fuse.glusterfs", "fuse.rclone", "fuse.s3fs"};
+    return types.contains(type);
+}
+
+// The kernel's name of a device, such as sda1 for /dev/sda1 and dm-0 for a
+// /dev/mapper link; empty for what is not a device.
+QString deviceName(const QString& source) {
+    if (!source.startsWith(u"/dev/")) return {};
+    QFileInfo info(source);
+    const QString real = info.exists() ? info.canonicalFilePath() : source;
+    return QFileInfo(real).fileName();
+}
+
+bool removableDevice(const QString& sysDir, const QString& name) {
+    const QString block = sysDir + QStringLiteral("/block/");
+    QByteArray flag = readSmallFile(block + name + QStringLiteral("/removable"));
+    if (flag.isEmpty()) {
+        // A partition sits below its disk, which carries the flag.
+        for (const QString& disk : QDir(block).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (QFileInfo(block + disk + u'/' + name).isDir()) flag = readSmallFile(block + disk + QStringLiteral("/removable"));
+    }
+    return flag.trimmed() == "1";
+}
+
+UINT typeOf(const Mount& m, const QString& sysDir) {
+    if (isNetworkType(m.type)) return DRIVE_REMOTE;
+    const QString name = deviceName(m.source);
+    if (m.type == u"iso9660" || m.type == u"udf" || name.startsWith(u"sr")) return DRIVE_CDROM;
+    if (name.startsWith(u"ram") || name.startsWith(u"zram")) return DRIVE_RAMDISK;
+    if (m.point.startsWith(u"/media/") || m.point.startsWith(u"/run/media/") ||
+        (!name.isEmpty() && removableDevice(sysDir, name)))
+        return DRIVE_REMOVABLE;
+    return DRIVE_FIXED;
+}
+
+// The host's own file systems, not the kernel's views and not the
+// snapshots and images that come and go under /snap and /run.
+bool isUserFileSystem(const Mount& m) {
+    if (!isNetworkType(m.type)) {
+        if (!m.source.startsWith(u"/dev/") || m.source.startsWith(u"/dev/loop")) return false;
+    }
+    static const QStringList hiddenTrees{"/proc", "/sys", "/dev", "/run", "/snap", "/boot/efi", "/efi"};
+    for (const QString& tree : hiddenTrees)
+        if ((m.point == tree || m.point.startsWith(tree + u'/')) && !m.point.startsWith(u"/run/media/")) return false;
+    // Single files bound into containers are no drives.
+    return QFileInfo(m.point).isDir();
+}
+
+UINT typeByName(const QString& name) {
+    static const QMap<QString, UINT> names{{"removable", DRIVE_REMOVABLE}, {"fixed", DRIVE_FIXED},
+                                           {"network", DRIVE_REMOTE},      {"remote", DRIVE_REMOTE},
+                                           {"cdrom", DRIVE_CDROM},         {"ramdisk", DRIVE_RAMDISK}};
+    return names.value(name.trimmed().toLower(), DRIVE_UNKNOWN);
+}
+
+QString byLinkName(const QString& folder, const QString& device) {
+    QDir dir(folder);
+    for (const QFileInfo& link : dir.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        if (link.isSymLink() && QFileInfo(link.symLinkTarget()).fileName() == device) return link.fileName();
+    return {};
+}
+
+// udev writes unsafe characters of a label as \xNN.
+QString decodeUdev(const QString& s) {
+    QByteArray out;
+    const QByteArray in = s.toUtf8();
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        if (in[i] == '\\' && i + 3 < in.size() && in[i + 1] == 'x') {
+            bool ok = false;
+            const int v = in.mid(i + 2, 2).toInt(&ok, 16);
+            if (ok) {
+                out += static_cast<char>(v);
+                i += 3;
+                continue;
+            }
+        }
+        out += in[i];
+    }
+    return QString::fromUtf8(out);
+}
+
+// A FAT serial is written 1A2B-3C4D and an NTFS one as 16 digits whose low
+// half is what the platform shows; of longer ids the first 32 bits serve.
+std::optional<DWORD> serialFromUuid(const QString& uuid) {
+    QString digits = uuid;
+    digits.remove(u'-');
+    static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{8,}$"));
+    if (!hex.match(digits).hasMatch()) return std::nullopt;
+    const QString part = digits.size() == 16 ? digits.right(8) : digits.left(8);
+    return part.toUInt(nullptr, 16);
+}
+
+const Mount* mountHolding(const QList<Mount>& mounts, const QString& canonical) {
+    const Mount* best = nullptr;
+    for (const Mount& m : mounts) {
+        const bool holds = m.point == u"/" || canonical == m.point || canonical.startsWith(m.point + u'/');
+        if (holds && (!best || m.point.size() >= best->point.size())) best = &m;
+    }
+    return best;
+}
+
+}  // namespace
+
+QList<Mount> readMounts(const QString& procDir) {
+    QList<Mount> mounts;
+    for (const QByteArray& line : readSmallFile(procDir + QStringLiteral("/self/mounts")).split('\n')) {
+        const QStringList f = QString::fromUtf8(line).split(u' ', Qt::SkipEmptyParts);
+        if (f.size() < 3) continue;
+        mounts.append({unescapeMount(f[0]), unescapeMount(f[1]), f[2]});
+    }
+    return mounts;
+}
+
+DriveMap DriveMap::build(const QString& driveC, const IniFile& settings, const HostSetup& setup) {
+    DriveMap map;
+    map.procDir_ = setup.procDir;
+    map.drives_.insert('C', {'C', DRIVE_FIXED, driveC, {}});
+    auto nextLetter = [&map]() -> char {
+        for (char l = 'D'; l <= 'Z'; ++l)
+            if (!map.drives_.contains(l)) return l;
+        return 0;
+    };
+
+    if (settings.hasSection(QStringLiteral("drives"))) {
+        for (const QString& key : settings.keys(QStringLiteral("drives"))) {
+            const QString k = key.trimmed().toUpper();
+            if (k.size() != 1 || k[0] < u'A' || k[0] > u'Z' || k[0] == u'C') continue;
+            QString folder = settings.value(QStringLiteral("drives"), key);
+            if (folder.isEmpty()) continue;
+            if (QFileInfo(folder).isRelative()) folder = QFileInfo(driveC).dir().filePath(folder);
+            map.drives_.insert(k[0].toLatin1(), {k[0].toLatin1(), DRIVE_FIXED, QDir::cleanPath(folder), {}});
+        }
+    } else {
+        const QList<Mount> mounts = readMounts(setup.procDir);
+        const Mount* rootMount = mountHolding(mounts, QStringLiteral("/"));
+        // The host's root is always a drive, so every host path has a name.
+        map.drives_.insert('D', {'D', rootMount ? typeOf(*rootMount, setup.sysDir) : DRIVE_FIXED,
+                                 QStringLiteral("/"), {}});
+        QStringList seen;
+        if (rootMount) seen << rootMount->source;
+        for (const Mount& m : mounts) {
+            if (m.point == u"/" || seen.contains(m.source) || !isUserFileSystem(m)) continue;
+            seen << m.source;
+            const char l = nextLetter();
+            if (!l) break;
+            map.drives_.insert(l, {l, typeOf(m, setup.sysDir), {}, m.source});
+        }
+        // Optical drives without a disc still have a letter.
+        const QString block = setup.sysDir + QStringLiteral("/block");
+        for (const QString& name : QDir(block).entryList({QStringLiteral("sr*")}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QString device = QStringLiteral("/dev/") + name;
+            if (seen.contains(device)) continue;
+            const char l = nextLetter();
+            if (!l) break;
+            map.drives_.insert(l, {l, DRIVE_CDROM, {}, device});
+        }
+    }
+
+    for (const QString& key : settings.keys(QStringLiteral("drive types"))) {
+        const QString k = key.trimmed().toUpper();
+        if (k.size() == 1 && map.drives_.contains(k[0].toLatin1()))
+            map.drives_[k[0].toLatin1()].type = typeByName(settings.value(QStringLiteral("drive types"), key));
+    }
+    return map;
+}
+
+const Drive* DriveMap::find(QChar letter) const {
+    auto it = drives_.constFind(letter.toUpper().toLatin1());
+    return it == drives_.constEnd() ? nullptr : &*it;
+}
+
+QString DriveMap::root(const Drive& drive) const {
+    QString folder = drive.folder;
+    if (folder.isEmpty()) {
+        for (const Mount& m : readMounts(procDir_))
+            if (m.source == drive.device) {
+                folder = m.point;
+                break;
+            }
+    }
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+std::optional<std::pair<char, QString>> DriveMap::locate(const QString& hostPath) const {
+    const QString path = QFileInfo(hostPath).exists() ? QFileInfo(hostPath).canonicalFilePath()
+                                                      : QDir::cleanPath(QFileInfo(hostPath).absoluteFilePath());
+    std::optional<std::pair<char, QString>> best;
+    qsizetype bestLength = -1;
+    for (const Drive& d : drives_) {
+        const QString r = root(d);
+        if (r.isEmpty()) continue;
+        const QString base = QFileInfo(r).canonicalFilePath();
+        if (base.size() <= bestLength) continue;
+        if (base == u"/" || path == base || path.startsWith(base + u'/')) {
+            QString below = path.mid(base.size());
+            while (below.startsWith(u'/')) below.remove(0, 1);
+            best = std::make_pair(d.letter, below);
+            bestLength = base.size();
+        }
+    }
+    return best;
+}
+
+std::optional<VolumeFacts> volumeFacts(const QString& folder, const HostSetup& setup) {
+    struct statvfs fs {};
+    if (folder.isEmpty() || ::statvfs(QFile::encodeName(folder).constData(), &fs) != 0) return std::nullopt;
+    VolumeFacts facts;
+    facts.totalBytes = static_cast<std::uint64_t>(fs.f_blocks) * fs.f_frsize;
+    facts.freeBytes = static_cast<std::uint64_t>(fs.f_bavail) * fs.f_frsize;
+    facts.maxComponentLength = static_cast<DWORD>(fs.f_namemax);
+    const std::uint64_t fsid = fs.f_fsid;
+    facts.serial = static_cast<DWORD>(fsid ^ (fsid >> 32));
+
+    const QList<Mount> mounts = readMounts(setup.procDir);
+    if (const Mount* m = mountHolding(mounts, QFileInfo(folder).canonicalFilePath())) {
+        facts.fileSystem = m->type.toUpper();
+        const QString device = deviceName(m->source);
+        if (!device.isEmpty()) {
+            facts.label = decodeUdev(byLinkName(setup.devDiskDir + QStringLiteral("/by-label"), device));
+            if (auto serial = serialFromUuid(byLinkName(setup.devDiskDir + QStringLiteral("/by-uuid"), device)))
+                facts.serial = *serial;
+        }
+    }
+    return facts;
+}
+
+}  // namespace host

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+namespace host {
+
+// How processes and documents leave the program; tests put a recorder here.
+class Launcher {
+public:
+    virtual ~Launcher() = default;
+    // Starts the program with its arguments as a list, never through a shell.
+    virtual bool start(const QString& program, const QStringList& arguments, const QString& workingDir,
+                       qint64* pid) = 0;
+    // Hands a document, folder or address to the desktop's opener.
+    virtual bool open(const QUrl& url) = 0;
+};
+
+class DesktopLauncher : public Launcher {
+public:
+    bool start(const QString& program, const QStringList& arguments, const QString& workingDir,
+               qint64* pid) override;
+    bool open(const QUrl& url) override;
+};
+
+// Where the stand-in finds the host. The defaults are the real host; tests
+// point them at fixture trees.
+struct HostSetup {
+    QString prefix;                     // empty: defaultPrefix()
+    QString procDir = QStringLiteral("/proc");
+    QString sysDir = QStringLiteral("/sys");
+    QString devDiskDir = QStringLiteral("/dev/disk");
+    QString recentFile;                 // empty: the desktop's recently-used.xbel
+    QString appDir;                     // empty: the folder of the running program
+    QString workingDir;                 // empty: the process's current directory
+    QString hostName;                   // empty: the host's name
+    Launcher* launcher = nullptr;       // null: a DesktopLauncher
+};
+
+// $TORVANE_PREFIX, else $XDG_DATA_HOME/torvane, else ~/.local/share/torvane.
+QString defaultPrefix();
+
+}  // namespace host

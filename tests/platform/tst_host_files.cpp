@@ -1,0 +1,353 @@
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "HostFixture.h"
+
+using namespace platform;
+
+namespace {
+
+// The runtime error number a call raises; 0 when it raises none.
+int errorOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const RuntimeError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+QStringList sorted(QStringList list) {
+    list.sort();
+    return list;
+}
+
+}  // namespace
+
+class TestHostFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        fx = std::make_unique<HostFixture>();
+        fx->write("d/work/Notes.txt", "notes");
+        fx->write("d/work/readonly.txt", "r");
+        QFile::setPermissions(fx->path("d/work/readonly.txt"), QFile::ReadOwner | QFile::ReadGroup);
+        fx->write("d/work/.hidden", "h");
+        fx->mkdir("d/work/Sub");
+        fx->mkdir("d/work/.cache");
+        QCOMPARE(::mkfifo(QFile::encodeName(fx->path("d/work/pipe")).constData(), 0600), 0);
+        host = fx->platform();
+    }
+    void cleanup() {
+        host.reset();
+        fx.reset();
+    }
+
+    void listing_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("attributes");
+        QTest::addColumn<QStringList>("names");
+        const QStringList files{"Notes.txt", "readonly.txt"};
+        QTest::newRow("normal files") << "D:\\work\\*" << vbNormal << files;
+        QTest::newRow("relative") << "*" << vbNormal << files;
+        QTest::newRow("drive relative") << "D:*.*" << vbNormal << files;
+        QTest::newRow("dot dot") << "..\\work\\*" << vbNormal << files;
+        QTest::newRow("empty: the current directory") << "" << vbNormal << files;
+        QTest::newRow("folder alone") << "d:\\WORK\\" << vbNormal << files;
+        QTest::newRow("slashes") << "D:/work/*" << vbNormal << files;
+        QTest::newRow("case of the pattern") << "D:\\work\\*.TXT" << vbNormal << files;
+        QTest::newRow("one name") << "D:\\work\\notes.TXT" << vbNormal << QStringList{"Notes.txt"};
+        QTest::newRow("folders too") << "D:\\work\\*" << vbDirectory
+                                     << QStringList{".", "..", "Notes.txt", "Sub", "readonly.txt"};
+        QTest::newRow("hidden too") << "D:\\work\\*" << vbHidden << QStringList{".hidden", "Notes.txt", "readonly.txt"};
+        QTest::newRow("hidden folders") << "D:\\work\\*" << (vbDirectory | vbHidden)
+                                        << QStringList{".", "..", ".cache", ".hidden", "Notes.txt", "Sub",
+                                                       "readonly.txt"};
+        QTest::newRow("system: the pipe") << "D:\\work\\*" << vbSystem << QStringList{"Notes.txt", "pipe", "readonly.txt"};
+        QTest::newRow("folder without backslash") << "D:\\work\\Sub" << vbNormal << QStringList{};
+        QTest::newRow("folder asked for") << "D:\\work\\sub" << vbDirectory << QStringList{"Sub"};
+        QTest::newRow("root has no dots") << "D:\\*" << vbDirectory << QStringList{"app", "work"};
+        QTest::newRow("missing folder") << "D:\\missing\\*" << vbNormal << QStringList{};
+        QTest::newRow("no match") << "D:\\work\\*.doc" << vbNormal << QStringList{};
+    }
+    void listing() {
+        QFETCH(QString, path);
+        QFETCH(int, attributes);
+        QFETCH(QStringList, names);
+        QStringList got;
+        for (std::string name = host->Dir(path.toStdString(), attributes); !name.empty(); name = host->DirNext())
+            got << QString::fromStdString(name);
+        QCOMPARE(sorted(got), sorted(names));
+        QCOMPARE(host->DirNext(), std::string());
+    }
+
+    void listingErrors() {
+        QCOMPARE(errorOf([&] { host->DirNext(); }), int(err::InvalidProcedureCall));  // no listing yet
+        QCOMPARE(errorOf([&] { host->Dir("Q:\\*", vbNormal); }), int(err::DeviceUnavailable));
+        QCOMPARE(errorOf([&] { host->Dir("E:\\*", vbNormal); }), int(err::DiskNotReady));
+        QCOMPARE(errorOf([&] { host->Dir("\\\\server\\share\\*", vbNormal); }), int(err::BadFileNameOrNumber));
+    }
+
+    void volumeLabels() {
+        QCOMPARE(host->Dir("D:\\", vbVolume), std::string("TORVANE D"));
+        QCOMPARE(host->Dir("d:\\", vbVolume | vbDirectory), std::string("TORVANE D"));
+        QCOMPARE(host->Dir("C:\\", vbVolume), std::string());  // a volume without a label
+        QCOMPARE(errorOf([&] { host->Dir("E:\\", vbVolume); }), int(err::DiskNotReady));
+        QCOMPARE(errorOf([&] { host->Dir("Q:\\", vbVolume); }), int(err::DeviceUnavailable));
+    }
+
+    void startMenuFolders() {
+        const QString programs = fx->path("prefix/drive_c/WINDOWS/Start Menu/Programs");
+        host->prefix();
+        QDir().mkpath(programs + "/Accessories/Games");
+        QDir().mkpath(programs + "/Accessories/System Tools");
+        QDir().mkpath(programs + "/.config");
+        QFile f(programs + "/Accessories/Readme.txt");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+
+        // As the folders window asks: the group path in capitals, then each name's attributes.
+        const std::string group = "C:\\WINDOWS\\START MENU\\PROGRAMS\\ACCESSORIES\\";
+        QStringList folders;
+        for (std::string name = host->Dir(group, vbDirectory); !name.empty(); name = host->DirNext())
+            if (name[0] != '.' && (host->GetAttr(group + name) & vbDirectory)) folders << QString::fromStdString(name);
+        QCOMPARE(sorted(folders), (QStringList{"Games", "System Tools"}));
+        QCOMPARE(host->Dir("C:\\WINDOWS\\Start Menu\\Programs\\", vbDirectory).substr(0, 1), std::string("."));
+        QStringList top;
+        for (std::string name = host->DirNext(); !name.empty(); name = host->DirNext()) top << QString::fromStdString(name);
+        QCOMPARE(sorted(top), (QStringList{"..", "Accessories"}));
+    }
+
+    void attributes_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("attributes");
+        QTest::addColumn<int>("error");
+        QTest::newRow("file") << "D:\\work\\Notes.txt" << vbArchive << 0;
+        QTest::newRow("case") << "d:\\WORK\\NOTES.TXT" << vbArchive << 0;
+        QTest::newRow("hidden") << "D:\\work\\.hidden" << (vbArchive | vbHidden) << 0;
+        QTest::newRow("folder") << "D:\\work\\Sub" << vbDirectory << 0;
+        QTest::newRow("folder with backslash") << "D:\\work\\Sub\\" << vbDirectory << 0;
+        QTest::newRow("hidden folder") << "D:\\work\\.cache" << (vbDirectory | vbHidden) << 0;
+        QTest::newRow("pipe") << "D:\\work\\pipe" << vbSystem << 0;
+        QTest::newRow("root") << "D:\\" << vbDirectory << 0;
+        QTest::newRow("relative") << "Notes.txt" << vbArchive << 0;
+        QTest::newRow("windows") << "C:\\WINDOWS" << vbDirectory << 0;
+        QTest::newRow("missing file") << "D:\\work\\none.txt" << 0 << int(err::FileNotFound);
+        QTest::newRow("missing folder") << "D:\\none\\x.txt" << 0 << int(err::PathNotFound);
+        QTest::newRow("no such drive") << "Q:\\x" << 0 << int(err::DeviceUnavailable);
+        QTest::newRow("no medium") << "E:\\x" << 0 << int(err::DiskNotReady);
+        QTest::newRow("wildcard") << "D:\\work\\*.txt" << 0 << int(err::BadFileNameOrNumber);
+    }
+    void attributes() {
+        QFETCH(QString, path);
+        QFETCH(int, attributes);
+        QFETCH(int, error);
+        std::int32_t got = -1;
+        QCOMPARE(errorOf([&] { got = host->GetAttr(path.toStdString()); }), error);
+        if (!error) QCOMPARE(got, attributes);
+    }
+
+    void readOnlyFiles() {
+        if (::geteuid() == 0) QSKIP("every file is writable for root");
+        QCOMPARE(host->GetAttr("D:\\work\\readonly.txt"), vbArchive | vbReadOnly);
+    }
+
+    void currentDirectories() {
+        QCOMPARE(host->CurDir(""), std::string("D:\\work"));
+        QCOMPARE(host->CurDir("c"), std::string("C:\\"));
+        host->ChDir("c:\\windows\\system");
+        QCOMPARE(host->CurDir("C:"), std::string("C:\\WINDOWS\\SYSTEM"));  // as the host spells it
+        QCOMPARE(host->CurDir(""), std::string("D:\\work"));              // the current drive stays
+        host->ChDrive("cdrom");                                            // only the first letter counts
+        QCOMPARE(host->CurDir(""), std::string("C:\\WINDOWS\\SYSTEM"));
+        host->ChDir("..");
+        QCOMPARE(host->CurDir(""), std::string("C:\\WINDOWS"));
+        host->ChDir("\\");
+        QCOMPARE(host->CurDir(""), std::string("C:\\"));
+        host->ChDir("WINDOWS\\TEMP\\");
+        QCOMPARE(host->CurDir(""), std::string("C:\\WINDOWS\\TEMP"));
+        host->ChDrive("");
+        QCOMPARE(host->CurDir(""), std::string("C:\\WINDOWS\\TEMP"));
+
+        QCOMPARE(errorOf([&] { host->ChDir("C:\\nothere"); }), int(err::PathNotFound));
+        QCOMPARE(errorOf([&] { host->ChDir("D:\\work\\Notes.txt"); }), int(err::PathNotFound));
+        QCOMPARE(errorOf([&] { host->ChDir("Q:\\"); }), int(err::DeviceUnavailable));
+        QCOMPARE(errorOf([&] { host->ChDrive("Q"); }), int(err::DeviceUnavailable));
+        QCOMPARE(errorOf([&] { host->ChDrive("E"); }), int(err::DiskNotReady));
+        QCOMPARE(errorOf([&] { host->CurDir("Q"); }), int(err::DeviceUnavailable));
+        QCOMPARE(host->CurDir(""), std::string("C:\\WINDOWS\\TEMP"));  // failures change nothing
+    }
+
+    void placesOutsideEveryDrive() {
+        host::HostSetup setup = fx->setup();
+        setup.workingDir = "/";
+        setup.appDir = "/";
+        host::HostPlatform p(setup);
+        QCOMPARE(p.CurDir(""), std::string("C:\\"));
+        QCOMPARE(p.AppPath(), std::string("C:\\"));
+    }
+
+    void appPath() {
+        QCOMPARE(host->AppPath(), std::string("D:\\app"));
+        host::HostSetup setup = fx->setup();
+        setup.appDir = fx->path("d");
+        QCOMPARE(host::HostPlatform(setup).AppPath(), std::string("D:\\"));
+        // The prefix's own folders are C:, though they lie below the host's other folders.
+        setup.appDir = fx->path("prefix/drive_c/WINDOWS");
+        host::HostPlatform inPrefix(setup);
+        inPrefix.prefix();
+        QCOMPARE(inPrefix.AppPath(), std::string("C:\\WINDOWS"));
+    }
+
+    void shellStartsPrograms_data() {
+        QTest::addColumn<QString>("commandLine");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("full path") << "D:\\work\\tool.sh a \"b c\"" << "d/work/tool.sh" << QStringList{"a", "b c"};
+        QTest::newRow("case") << "d:\\WORK\\TOOL.SH" << "d/work/tool.sh" << QStringList{};
+        QTest::newRow("blanks unquoted") << "D:\\work\\My Tools\\run me.sh --go" << "d/work/My Tools/run me.sh"
+                                         << QStringList{"--go"};
+        QTest::newRow("quoted") << "\"D:\\work\\My Tools\\run me.sh\" x" << "d/work/My Tools/run me.sh"
+                                << QStringList{"x"};
+        QTest::newRow("own folder first") << "helper x" << "d/app/helper" << QStringList{"x"};
+        QTest::newRow("current directory") << "tool.sh" << "d/work/tool.sh" << QStringList{};
+        QTest::newRow("system directory, .exe added") << "systool /q" << "prefix/drive_c/WINDOWS/SYSTEM/SYSTOOL.EXE"
+                                                      << QStringList{"/q"};
+    }
+    void shellStartsPrograms() {
+        QFETCH(QString, commandLine);
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        host->prefix();
+        for (const char* script : {"d/work/tool.sh", "d/work/My Tools/run me.sh", "d/app/helper", "d/work/helper",
+                                   "prefix/drive_c/WINDOWS/SYSTEM/SYSTOOL.EXE"})
+            makeScript(script, "true");
+        QCOMPARE(host->Shell(commandLine.toStdString(), 1), 4321.0);
+        QCOMPARE(fx->launcher.starts.size(), 1);
+        QCOMPARE(fx->launcher.starts[0].program, fx->path(program));
+        QCOMPARE(fx->launcher.starts[0].arguments, arguments);
+        QCOMPARE(fx->launcher.starts[0].workingDir, fx->path("d/work"));
+    }
+
+    void shellFindsHostPrograms() {
+        QCOMPARE(host->Shell("sh -c true", 1), 4321.0);
+        QCOMPARE(QFileInfo(fx->launcher.starts.value(0).program).fileName(), QString("sh"));
+        QCOMPARE(fx->launcher.starts.value(0).arguments, (QStringList{"-c", "true"}));
+    }
+
+    void shellFailures_data() {
+        QTest::addColumn<QString>("commandLine");
+        QTest::addColumn<bool>("launcherSucceeds");
+        QTest::addColumn<int>("error");
+        QTest::newRow("empty") << "" << true << int(err::InvalidProcedureCall);
+        QTest::newRow("blanks") << "   " << true << int(err::InvalidProcedureCall);
+        QTest::newRow("applet") << "rundll32.exe shell32.dll,Control_RunDLL sysdm.cpl @1" << true
+                                << int(err::FileNotFound);
+        QTest::newRow("missing path") << "D:\\work\\none.exe" << true << int(err::FileNotFound);
+        QTest::newRow("a document") << "D:\\work\\Notes.txt" << true << int(err::InvalidProcedureCall);
+        QTest::newRow("marked but no program") << "D:\\work\\fake.exe" << true << int(err::InvalidProcedureCall);
+        QTest::newRow("start refused") << "D:\\work\\tool.sh" << false << int(err::InvalidProcedureCall);
+    }
+    void shellFailures() {
+        QFETCH(QString, commandLine);
+        QFETCH(bool, launcherSucceeds);
+        QFETCH(int, error);
+        makeScript("d/work/tool.sh", "true");
+        fx->write("d/work/fake.exe", "MZ\x90\x00");
+        QFile::setPermissions(fx->path("d/work/fake.exe"), QFile::ReadOwner | QFile::ExeOwner);
+        fx->launcher.succeeds = launcherSucceeds;
+        QCOMPARE(errorOf([&] { host->Shell(commandLine.toStdString(), 5); }), error);
+    }
+
+    void shellRunsForReal() {
+        makeScript("d/work/mark.sh", "echo \"$1\" > out.txt");
+        host::HostSetup setup = fx->setup();
+        setup.launcher = nullptr;
+        host::HostPlatform real(setup);
+        QVERIFY(real.Shell("mark.sh \"hello there\"", 1) > 0);
+        QTRY_VERIFY(QFileInfo(fx->path("d/work/out.txt")).size() > 0);
+        QFile out(fx->path("d/work/out.txt"));
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        QCOMPARE(out.readAll(), QByteArray("hello there\n"));
+    }
+
+    void shellExecute_data() {
+        QTest::addColumn<QByteArray>("verb");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("directory");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("opened");  // a host path below the fixture, or an address
+        QTest::newRow("address") << QByteArray("open") << QByteArray("http://www.example.org/x?a=1") << QByteArray()
+                                 << 42 << "http://www.example.org/x?a=1";
+        QTest::newRow("mail") << QByteArray("open") << QByteArray("mailto:anna@example.org") << QByteArray() << 42
+                              << "mailto:anna@example.org";
+        QTest::newRow("document") << QByteArray("Open") << QByteArray("d:\\work\\notes.txt") << QByteArray("D:\\app")
+                                  << 42 << "d/work/Notes.txt";
+        QTest::newRow("no verb") << QByteArray() << QByteArray("D:\\work\\Notes.txt") << QByteArray() << 42
+                                 << "d/work/Notes.txt";
+        QTest::newRow("relative to the directory") << QByteArray("Open") << QByteArray("work\\Notes.txt")
+                                                   << QByteArray("D:\\") << 42 << "d/work/Notes.txt";
+        QTest::newRow("relative, not in the directory") << QByteArray("Open") << QByteArray("Notes.txt")
+                                                        << QByteArray("D:\\app") << 2 << "";
+        QTest::newRow("relative, current directory") << QByteArray("Open") << QByteArray("Notes.txt") << QByteArray()
+                                                     << 42 << "d/work/Notes.txt";
+        QTest::newRow("a pattern is no file") << QByteArray("Open") << QByteArray("D:\\work\\*.txt") << QByteArray()
+                                              << 2 << "";
+        QTest::newRow("missing folder") << QByteArray("Open") << QByteArray("D:\\nope\\x.txt") << QByteArray() << 3
+                                        << "";
+        QTest::newRow("no such drive") << QByteArray("Open") << QByteArray("Q:\\x.txt") << QByteArray() << 3 << "";
+        QTest::newRow("folder") << QByteArray("Open") << QByteArray("D:\\work\\sub") << QByteArray() << 42
+                                << "d/work/Sub";
+        QTest::newRow("empty: the directory") << QByteArray("Open") << QByteArray("") << QByteArray("D:\\app") << 42
+                                              << "d/app";
+        QTest::newRow("other verb") << QByteArray("print") << QByteArray("D:\\work\\Notes.txt") << QByteArray() << 31
+                                    << "";
+    }
+    void shellExecute() {
+        QFETCH(QByteArray, verb);
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, directory);
+        QFETCH(int, result);
+        QFETCH(QString, opened);
+        const HINSTANCE got = host->ShellExecuteA(0x55, verb.isNull() ? nullptr : verb.constData(), file.constData(),
+                                                  "", directory.isNull() ? nullptr : directory.constData(), SW_SHOWNORMAL);
+        QCOMPARE(int(got), result);
+        QVERIFY(fx->launcher.starts.isEmpty());
+        if (opened.isEmpty()) {
+            QVERIFY(fx->launcher.opened.isEmpty());
+        } else {
+            const QUrl expected = opened.contains(':') ? QUrl(opened) : QUrl::fromLocalFile(fx->path(opened));
+            QCOMPARE(fx->launcher.opened, QList<QUrl>{expected});
+        }
+    }
+
+    void shellExecuteRunsPrograms() {
+        makeScript("d/work/tool.sh", "true");
+        QCOMPARE(host->ShellExecuteA(0, "open", "D:\\work\\tool.sh", "-v \"x y\"", "D:\\app", SW_SHOWNORMAL), 42);
+        QCOMPARE(fx->launcher.starts.size(), 1);
+        QCOMPARE(fx->launcher.starts[0].program, fx->path("d/work/tool.sh"));
+        QCOMPARE(fx->launcher.starts[0].arguments, (QStringList{"-v", "x y"}));
+        QCOMPARE(fx->launcher.starts[0].workingDir, fx->path("d/app"));
+
+        fx->launcher.succeeds = false;
+        QCOMPARE(host->ShellExecuteA(0, "open", "D:\\work\\tool.sh", nullptr, nullptr, SW_SHOWNORMAL), 5);
+        QCOMPARE(host->ShellExecuteA(0, "open", "D:\\work\\Notes.txt", nullptr, nullptr, SW_SHOWNORMAL), 31);
+        QCOMPARE(host->ShellExecuteA(0, "open", "http://x.example", nullptr, nullptr, SW_SHOWNORMAL), 31);
+    }
+
+private:
+    void makeScript(const QString& relative, const QByteArray& body) {
+        fx->write(relative, "#!/bin/sh\n" + body + "\n");
+        QFile::setPermissions(fx->path(relative), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    std::unique_ptr<HostFixture> fx;
+    std::unique_ptr<host::HostPlatform> host;
+};
+
+QTEST_MAIN(TestHostFiles)
+#include "tst_host_files.moc"

@@ -1,0 +1,547 @@
+#include <QStorageInfo>
+#include <QtTest>
+
+#include <bitset>
+
+#include "HostFixture.h"
+#include "platform/host/IniFile.h"
+#include "platform/host/SystemFacts.h"
+
+using namespace platform;
+
+namespace {
+
+std::string blanks(std::size_t n) { return std::string(n, ' '); }
+
+QString cut(const std::string& buffer) { return QString::fromStdString(buffer.substr(0, buffer.find('\0'))); }
+
+}  // namespace
+
+class TestHostSystem : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        fx = std::make_unique<HostFixture>();
+        host = fx->platform();
+    }
+    void cleanup() {
+        host.reset();
+        fx.reset();
+    }
+
+    void prefixIsMadeOnFirstUse() {
+        const QString prefix = fx->path("prefix");
+        QVERIFY(!QFileInfo::exists(prefix + "/drive_c"));
+        QCOMPARE(host->prefix(), prefix);
+        for (const char* sub : {"SYSTEM", "TEMP", "HELP", "Start Menu/Programs"})
+            QVERIFY2(QFileInfo(prefix + "/drive_c/WINDOWS/" + sub).isDir(), sub);
+        QFile reg(prefix + "/registry.reg");
+        QVERIFY(reg.open(QIODevice::ReadOnly));
+        QVERIFY(reg.readAll().startsWith("REGEDIT4"));
+        // The hand-written settings of the fixture are left alone.
+        QFile settings(prefix + "/settings.ini");
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QVERIFY(settings.readAll().startsWith("[drives]"));
+    }
+
+    void defaultPrefix_data() {
+        QTest::addColumn<QByteArray>("own");
+        QTest::addColumn<QByteArray>("xdg");
+        QTest::addColumn<QString>("expected");
+        const QString home = QDir::homePath();
+        QTest::newRow("own wins") << QByteArray("/srv/tv") << QByteArray("/data") << "/srv/tv";
+        QTest::newRow("xdg data home") << QByteArray() << QByteArray("/data") << "/data/torvane";
+        QTest::newRow("relative xdg ignored") << QByteArray() << QByteArray("data") << home + "/.local/share/torvane";
+        QTest::newRow("home") << QByteArray() << QByteArray() << home + "/.local/share/torvane";
+    }
+    void defaultPrefix() {
+        QFETCH(QByteArray, own);
+        QFETCH(QByteArray, xdg);
+        QFETCH(QString, expected);
+        const QByteArray oldOwn = qgetenv("TORVANE_PREFIX"), oldXdg = qgetenv("XDG_DATA_HOME");
+        qputenv("TORVANE_PREFIX", own);
+        qputenv("XDG_DATA_HOME", xdg);
+        const QString got = host::defaultPrefix();
+        qputenv("TORVANE_PREFIX", oldOwn);
+        qputenv("XDG_DATA_HOME", oldXdg);
+        QCOMPARE(got, expected);
+    }
+
+    void directoryTexts_data() {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("windows") << 0 << "C:\\WINDOWS";
+        QTest::newRow("system") << 1 << "C:\\WINDOWS\\SYSTEM";
+        QTest::newRow("temp") << 2 << "C:\\WINDOWS\\TEMP\\";
+    }
+    void directoryTexts() {
+        QFETCH(int, which);
+        QFETCH(QString, text);
+        auto ask = [&](std::string& buffer, UINT size) -> UINT {
+            switch (which) {
+            case 0: return host->GetWindowsDirectoryA(buffer, size);
+            case 1: return host->GetSystemDirectoryA(buffer, size);
+            default: return host->GetTempPathA(size, buffer);
+            }
+        };
+        const UINT length = UINT(text.size());
+        std::string buffer = blanks(50);
+        QCOMPARE(ask(buffer, 50), length);
+        QCOMPARE(buffer.size(), std::size_t(50));
+        QCOMPARE(QString::fromStdString(buffer.substr(0, length)), text);
+        QCOMPARE(buffer[length], '\0');
+        QCOMPARE(buffer.substr(length + 1), blanks(50 - length - 1));
+
+        // Too short by one: the size needed comes back and nothing is written.
+        std::string shortBuffer = blanks(length);
+        QCOMPARE(ask(shortBuffer, length), length + 1);
+        QCOMPARE(shortBuffer, blanks(length));
+        // The text and its NUL fill the buffer exactly.
+        std::string exact = blanks(length + 1);
+        QCOMPARE(ask(exact, length + 1), length);
+        QCOMPARE(exact.back(), '\0');
+    }
+
+    void computerName_data() {
+        QTest::addColumn<QString>("hostName");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("short form") << "desk7.example.org" << "DESK7";
+        QTest::newRow("fifteen fit") << "abcdefghijklmno" << "ABCDEFGHIJKLMNO";
+        QTest::newRow("longer cut") << "abcdefghijklmnopqrs.lan" << "ABCDEFGHIJKLMNO";
+    }
+    void computerName() {
+        QFETCH(QString, hostName);
+        QFETCH(QString, name);
+        host::HostSetup setup = fx->setup();
+        setup.hostName = hostName;
+        host::HostPlatform p(setup);
+        std::string buffer = blanks(16);
+        DWORD size = 16;
+        QCOMPARE(p.GetComputerNameA(buffer, size), 1);
+        QCOMPARE(size, DWORD(name.size()));
+        QCOMPARE(QString::fromStdString(buffer.substr(0, size)), name);
+        QCOMPARE(buffer[size], '\0');
+        QCOMPARE(buffer.size(), std::size_t(16));
+    }
+
+    void namesInShortBuffers() {
+        std::string buffer = blanks(5);
+        DWORD size = 5;
+        QCOMPARE(host->GetComputerNameA(buffer, size), 0);  // DESK7 and its NUL need 6
+        QCOMPARE(size, DWORD(6));
+        QCOMPARE(buffer, blanks(5));
+
+        const std::string user = host::userName().toStdString();
+        QVERIFY(!user.empty());
+        std::string userBuffer = blanks(50);
+        DWORD userSize = 50;
+        QCOMPARE(host->GetUserNameA(userBuffer, userSize), 1);
+        QCOMPARE(userSize, DWORD(user.size() + 1));  // this call counts the NUL
+        QCOMPARE(cut(userBuffer).toStdString(), user);
+        DWORD tiny = DWORD(user.size());
+        std::string tinyBuffer = blanks(tiny);
+        QCOMPARE(host->GetUserNameA(tinyBuffer, tiny), 0);
+        QCOMPARE(tiny, DWORD(user.size() + 1));
+    }
+
+    void driveList() {
+        std::string buffer = blanks(10);
+        QCOMPARE(host->GetLogicalDriveStringsA(10, buffer), DWORD(13));
+        QCOMPARE(buffer, blanks(10));
+        buffer = blanks(13);
+        QCOMPARE(host->GetLogicalDriveStringsA(13, buffer), DWORD(12));
+        QCOMPARE(buffer, std::string("C:\\\0D:\\\0E:\\\0\0", 13));
+    }
+
+    void driveTypes_data() {
+        QTest::addColumn<QString>("root");
+        QTest::addColumn<uint>("type");
+        QTest::newRow("C") << "C:\\" << uint(DRIVE_FIXED);
+        QTest::newRow("lower case") << "c:\\" << uint(DRIVE_FIXED);
+        QTest::newRow("no backslash") << "D:" << uint(DRIVE_FIXED);
+        QTest::newRow("cd without disc") << "e:\\" << uint(DRIVE_CDROM);
+        QTest::newRow("no letter") << ":\\" << uint(DRIVE_NO_ROOT_DIR);
+        QTest::newRow("unused letter") << "Q:\\" << uint(DRIVE_NO_ROOT_DIR);
+        QTest::newRow("not a root") << "C:\\WINDOWS\\" << uint(DRIVE_NO_ROOT_DIR);
+        QTest::newRow("current drive") << "" << uint(DRIVE_FIXED);
+    }
+    void driveTypes() {
+        QFETCH(QString, root);
+        QFETCH(uint, type);
+        QCOMPARE(host->GetDriveTypeA(root.toStdString()), type);
+    }
+
+    void freeSpace() {
+        DWORD spc = 0, bps = 0, freeClusters = 0, total = 0;
+        QCOMPARE(host->GetDiskFreeSpaceA("d:\\", spc, bps, freeClusters, total), 1);
+        const QStorageInfo storage(fx->path("d"));
+        const qint64 cluster = qint64(spc) * bps;
+        QCOMPARE(cluster % 4096, 0);
+        QVERIFY(qAbs(qint64(total) * cluster - storage.bytesTotal()) < cluster);
+        QVERIFY(qAbs(qint64(freeClusters) * cluster - storage.bytesAvailable()) < 64 * 1024 * 1024);
+        QVERIFY(freeClusters <= total);
+
+        // The same figure for the current drive, in bytes.
+        host->ChDrive("D");
+        QVERIFY(qAbs(host->DISKSPACEFREE() - storage.bytesAvailable()) < 64 * 1024 * 1024);
+
+        QCOMPARE(host->GetDiskFreeSpaceA("E:\\", spc, bps, freeClusters, total), 0);  // no disc
+        QCOMPARE(host->GetDiskFreeSpaceA(":\\", spc, bps, freeClusters, total), 0);
+        QCOMPARE(host->GetDiskFreeSpaceA("Q:\\", spc, bps, freeClusters, total), 0);
+    }
+
+    void volumeInformation() {
+        std::string label = blanks(20), fs = blanks(20);
+        DWORD serial = 0, maxLength = 0, flags = 0;
+        QCOMPARE(host->GetVolumeInformationA("D:\\", &label, 20, &serial, &maxLength, &flags, &fs, 20), 1);
+        QCOMPARE(cut(label), QString("TORVANE D"));  // udev's \x20 is a blank
+        QCOMPARE(serial, DWORD(0x1A2B3C4D));
+        QCOMPARE(cut(fs), QString("VFAT"));
+        QVERIFY(maxLength > 0);
+        QCOMPARE(label.size(), std::size_t(20));
+
+        // The report's form: only the serial number asked for.
+        serial = 0;
+        QCOMPARE(host->GetVolumeInformationA("d:\\", nullptr, 0, &serial, &maxLength, &flags, nullptr, 0), 1);
+        QCOMPARE(serial, DWORD(0x1A2B3C4D));
+
+        std::string tight = blanks(9);  // "TORVANE D" needs 10 with its NUL
+        QCOMPARE(host->GetVolumeInformationA("D:\\", &tight, 9, &serial, nullptr, nullptr, nullptr, 0), 0);
+        QCOMPARE(host->GetVolumeInformationA("E:\\", nullptr, 0, &serial, nullptr, nullptr, nullptr, 0), 0);
+        QCOMPARE(host->GetVolumeInformationA("Q:\\", nullptr, 0, &serial, nullptr, nullptr, nullptr, 0), 0);
+        // C: lies on the fixture's root file system, which has no label.
+        QCOMPARE(host->GetVolumeInformationA("C:\\", &label, 20, &serial, nullptr, nullptr, nullptr, 0), 1);
+        QCOMPARE(cut(label), QString());
+    }
+
+    void ntfsSerialIsItsLowHalf() {
+        QFile::remove(fx->path("disk/by-uuid/1A2B-3C4D"));
+        QFile::link("../../sdz1", fx->path("disk/by-uuid/0123456789ABCDEF"));
+        DWORD serial = 0;
+        QCOMPARE(host->GetVolumeInformationA("D:\\", nullptr, 0, &serial, nullptr, nullptr, nullptr, 0), 1);
+        QCOMPARE(serial, DWORD(0x89ABCDEF));
+    }
+
+    void drivesFoundOnTheHost() {
+        fx->write("prefix/settings.ini", "");
+        const QByteArray usb = fx->path("usb").toUtf8(), nas = fx->path("nas").toUtf8(),
+                         cd = fx->path("cd mount").toUtf8(), ram = fx->path("ram").toUtf8();
+        for (const char* d : {"usb", "nas", "cd mount", "ram", "snap", "again"}) fx->mkdir(d);
+        QByteArray cdEscaped = cd;
+        cdEscaped.replace(" ", "\\040");
+        fx->write("proc/self/mounts",
+                  "proc /proc proc rw 0 0\n"
+                  "overlay / overlay rw 0 0\n"
+                  "/dev/sdz1 " + usb + " vfat rw 0 0\n"
+                  "server:/export " + nas + " nfs4 rw 0 0\n"
+                  "/dev/sr0 " + cdEscaped + " iso9660 ro 0 0\n"
+                  "/dev/loop3 " + fx->path("snap").toUtf8() + " squashfs ro 0 0\n"
+                  "/dev/sdz1 " + fx->path("again").toUtf8() + " vfat rw 0 0\n"
+                  "/dev/ram0 " + ram + " ext2 rw 0 0\n"
+                  "tmpfs /run tmpfs rw 0 0\n");
+        fx->write("sys/block/sdz/removable", "1\n");
+        fx->mkdir("sys/block/sdz/sdz1");
+        fx->mkdir("sys/block/sr0");
+        fx->mkdir("sys/block/sr1");  // a second optical drive, empty
+        host = fx->platform();
+
+        std::string buffer = blanks(40);
+        const DWORD n = host->GetLogicalDriveStringsA(40, buffer);
+        QCOMPARE(QString::fromStdString(buffer.substr(0, n)).split(QChar(0), Qt::SkipEmptyParts),
+                 (QStringList{"C:\\", "D:\\", "E:\\", "F:\\", "G:\\", "H:\\", "I:\\"}));
+        const QList<uint> expected{DRIVE_FIXED,  DRIVE_FIXED,   DRIVE_REMOVABLE, DRIVE_REMOTE,
+                                   DRIVE_CDROM, DRIVE_RAMDISK, DRIVE_CDROM};
+        for (int i = 0; i < expected.size(); ++i) {
+            const std::string root = std::string(1, char('C' + i)) + ":\\";
+            QCOMPARE(host->GetDriveTypeA(root), expected[i]);
+        }
+        // D: is the host's root, so the working directory has a name on it.
+        const QString work = QFileInfo(fx->path("d/work")).canonicalFilePath();
+        QCOMPARE(host->CurDir(""), "D:" + QString(work).replace('/', '\\').toStdString());
+        fx->write("usb/stick.txt", "x");
+        QCOMPARE(host->Dir("E:\\*.TXT", vbNormal), std::string("stick.txt"));
+        fx->write("cd mount/setup.exe", "x");
+        QCOMPARE(host->Dir("G:\\*", vbNormal), std::string("setup.exe"));
+        DWORD spc, bps, fc, tc;
+        QCOMPARE(host->GetDiskFreeSpaceA("I:\\", spc, bps, fc, tc), 0);  // the empty drive
+    }
+
+    void handTypes() {
+        fx->write("prefix/settings.ini", "[drives]\nM = " + fx->path("d").toUtf8() + "\nN = rel\nc = /elsewhere\n" +
+                                             "x y = /bad\n[drive types]\nM = Network\nN = floppy\n");
+        fx->mkdir("prefix/rel");
+        host = fx->platform();
+        QCOMPARE(host->GetDriveTypeA("M:\\"), uint(DRIVE_REMOTE));
+        QCOMPARE(host->GetDriveTypeA("N:\\"), uint(DRIVE_UNKNOWN));  // a type it does not know
+        QCOMPARE(host->GetDriveTypeA("D:\\"), uint(DRIVE_NO_ROOT_DIR));
+        // A relative folder is taken from the prefix; C: stays drive_c.
+        fx->write("prefix/rel/f.txt", "x");
+        QCOMPARE(host->Dir("N:\\*", vbNormal), std::string("f.txt"));
+        QCOMPARE(host->GetAttr("C:\\WINDOWS"), vbDirectory);
+    }
+
+    void memory() {
+        MEMORYSTATUS m;
+        m.dwLength = 32;
+        host->GlobalMemoryStatus(m);
+        QCOMPARE(m.dwLength, DWORD(32));
+        QCOMPARE(m.dwTotalPhys, std::uint64_t(65012) * 1024);
+        QCOMPARE(m.dwAvailPhys, std::uint64_t(18800) * 1024);
+        QCOMPARE(m.dwMemoryLoad, DWORD(71));
+        QCOMPARE(m.dwTotalPageFile, std::uint64_t(65012 + 1024) * 1024);
+        QCOMPARE(m.dwAvailPageFile, std::uint64_t(18800 + 512) * 1024);
+        QVERIFY(m.dwAvailVirtual <= m.dwTotalVirtual);
+
+        // An older kernel without MemAvailable.
+        fx->write("proc/meminfo", "MemTotal: 1000 kB\nMemFree: 100 kB\nBuffers: 50 kB\nCached: 100 kB\n");
+        host->GlobalMemoryStatus(m);
+        QCOMPARE(m.dwAvailPhys, std::uint64_t(250) * 1024);
+        QCOMPARE(m.dwMemoryLoad, DWORD(75));
+    }
+
+    void processors() {
+        SYSTEM_INFO info;
+        info.dwProcessorType = 12345;
+        host->GetSystemInfo(info);
+        QVERIFY(info.dwNumberOfProcessors >= 1);
+        if (info.dwNumberOfProcessors <= 64)
+            QCOMPARE(std::bitset<64>(info.dwActiveProcessorMask).count(), std::size_t(info.dwNumberOfProcessors));
+        QVERIFY(info.dwPageSize >= 4096);
+        if (QSysInfo::currentCpuArchitecture() == "x86_64") {
+            QCOMPARE(info.dwProcessorType, DWORD(586));
+            QCOMPARE(info.wProcessorLevel, std::uint16_t(6));
+            QCOMPARE(info.wProcessorRevision, std::uint16_t((158 << 8) | 10));
+        }
+    }
+
+    void startupMode_data() {
+        QTest::addColumn<QByteArray>("cmdline");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("normal") << QByteArray("BOOT_IMAGE=/vmlinuz root=/dev/sda1 ro quiet splash") << 0;
+        QTest::newRow("single") << QByteArray("root=/dev/sda1 ro single") << 1;
+        QTest::newRow("runlevel 1") << QByteArray("root=/dev/sda1 ro 1") << 1;
+        QTest::newRow("rescue target") << QByteArray("root=/dev/sda1 systemd.unit=rescue.target") << 1;
+        QTest::newRow("emergency") << QByteArray("root=/dev/sda1 emergency") << 1;
+        QTest::newRow("other unit") << QByteArray("root=/dev/sda1 systemd.unit=graphical.target") << 0;
+        QTest::newRow("no cmdline") << QByteArray() << 0;
+    }
+    void startupMode() {
+        QFETCH(QByteArray, cmdline);
+        QFETCH(int, mode);
+        fx->write("proc/cmdline", cmdline + "\n");
+        QCOMPARE(host->GetSystemMetrics(SM_CLEANBOOT), mode);
+        QCOMPARE(host->GetSystemMetrics(0), 0);
+    }
+
+    void keyboard() {
+        QCOMPARE(host->GetKeyboardType(0), 4);
+        QCOMPARE(host->GetKeyboardType(1), 0);
+        QCOMPARE(host->GetKeyboardType(2), 12);
+        QCOMPARE(host->GetKeyboardType(7), 0);
+    }
+
+    void version_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<DWORD>("major");
+        QTest::addColumn<DWORD>("minor");
+        QTest::addColumn<DWORD>("build");
+        QTest::addColumn<DWORD>("platformId");
+        QTest::addColumn<QString>("csd");
+        QTest::newRow("Windows 98 by default") << QByteArray() << DWORD(4) << DWORD(10) << DWORD(0x040A07CE) << DWORD(1)
+                                               << "";
+        QTest::newRow("second edition") << QByteArray("[version]\nbuild = 2222\ncsd =  A\n") << DWORD(4) << DWORD(10)
+                                        << DWORD(0x040A08AE) << DWORD(1) << "A";
+        QTest::newRow("NT") << QByteArray("[version]\nmajor=4\nminor=0\nbuild=1381\nplatform=2\ncsd=Service Pack 6\n")
+                            << DWORD(4) << DWORD(0) << DWORD(1381) << DWORD(2) << "Service Pack 6";
+        QTest::newRow("unreadable numbers keep defaults") << QByteArray("[version]\nmajor=four\n") << DWORD(4)
+                                                          << DWORD(10) << DWORD(0x040A07CE) << DWORD(1) << "";
+    }
+    void version() {
+        QFETCH(QByteArray, settings);
+        QFETCH(DWORD, major);
+        QFETCH(DWORD, minor);
+        QFETCH(DWORD, build);
+        QFETCH(DWORD, platformId);
+        QFETCH(QString, csd);
+        fx->write("prefix/settings.ini", settings);
+        host = fx->platform();
+        OSVERSIONINFOA v;
+        v.dwOSVersionInfoSize = 148;
+        QCOMPARE(host->GetVersionExA(v), 1);
+        QCOMPARE(v.dwOSVersionInfoSize, DWORD(148));
+        QCOMPARE(v.dwMajorVersion, major);
+        QCOMPARE(v.dwMinorVersion, minor);
+        QCOMPARE(v.dwBuildNumber, build);
+        QCOMPARE(v.dwPlatformId, platformId);
+        QCOMPARE(QString::fromLatin1(v.szCSDVersion), csd);
+
+        OSVERSIONINFOA wrong;
+        wrong.dwOSVersionInfoSize = 0;
+        QCOMPARE(host->GetVersionExA(wrong), 0);
+    }
+
+    void registry() {
+        QByteArray longText(1023, 'x');
+        fx->write("prefix/registry.reg",
+                  "REGEDIT4\r\n\r\n"
+                  "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\r\n"
+                  "\"PATH\"=\"C:\\\\TOOLS\\\\MSINFO32.EXE\"\r\n"
+                  "\"Fill\"=\"" + longText + "\"\r\n"
+                  "\"Over\"=\"" + longText + "y\"\r\n"
+                  "@=\"default\"\r\n");
+        HKEY key = 0;
+        QCOMPARE(host->RegOpenKeyExA(HKEY_LOCAL_MACHINE, "software\\microsoft\\SHARED TOOLS\\msinfo", 0, 0x2003F, key),
+                 ERROR_SUCCESS);
+        QVERIFY(key != 0);
+
+        std::string data(1024, '\0');
+        DWORD type = 0, size = 1024;
+        QCOMPARE(host->RegQueryValueExA(key, "path", nullptr, type, data, size), ERROR_SUCCESS);
+        QCOMPARE(type, DWORD(REG_SZ));
+        QCOMPARE(size, DWORD(22));
+        QCOMPARE(data.substr(0, 22), std::string("C:\\TOOLS\\MSINFO32.EXE\0", 22));
+        QCOMPARE(data.size(), std::size_t(1024));
+
+        // A text and its NUL that fill the buffer are read whole; one byte more fails.
+        data.assign(1024, '\0');
+        size = 1024;
+        QCOMPARE(host->RegQueryValueExA(key, "Fill", nullptr, type, data, size), ERROR_SUCCESS);
+        QCOMPARE(size, DWORD(1024));
+        data.assign(1024, '\0');
+        size = 1024;
+        QCOMPARE(host->RegQueryValueExA(key, "Over", nullptr, type, data, size), ERROR_MORE_DATA);
+        QCOMPARE(size, DWORD(1025));
+        QCOMPARE(data, std::string(1024, '\0'));
+
+        size = 1024;
+        QCOMPARE(host->RegQueryValueExA(key, "", nullptr, type, data, size), ERROR_SUCCESS);
+        QCOMPARE(data.substr(0, 8), std::string("default\0", 8));
+        size = 1024;
+        QCOMPARE(host->RegQueryValueExA(key, "MSINFO", nullptr, type, data, size), ERROR_FILE_NOT_FOUND);
+
+        QCOMPARE(host->RegCloseKey(key), ERROR_SUCCESS);
+        QCOMPARE(host->RegCloseKey(key), ERROR_INVALID_HANDLE);
+        size = 1024;
+        QCOMPARE(host->RegQueryValueExA(key, "PATH", nullptr, type, data, size), ERROR_INVALID_HANDLE);
+        QCOMPARE(host->RegCloseKey(0), ERROR_INVALID_HANDLE);
+    }
+
+    void registryKeysAndHandles() {
+        fx->write("prefix/registry.reg", "REGEDIT4\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\A\\B]\n\"V\"=dword:00000100\n");
+        HKEY missing = 77;
+        QCOMPARE(host->RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Shared Tools Location", 0, 0x2003F,
+                                     missing),
+                 ERROR_FILE_NOT_FOUND);
+        QCOMPARE(missing, HKEY(0));
+        QCOMPARE(host->RegOpenKeyExA(HKEY_CURRENT_USER, "SOFTWARE\\A", 0, 0, missing), ERROR_FILE_NOT_FOUND);
+        QCOMPARE(host->RegOpenKeyExA(12345, "SOFTWARE", 0, 0, missing), ERROR_INVALID_HANDLE);
+
+        // A key below an open key; the parent exists with its child.
+        HKEY software = 0, b = 0;
+        QCOMPARE(host->RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE", 0, 0, software), ERROR_SUCCESS);
+        QCOMPARE(host->RegOpenKeyExA(software, "a\\b", 0, 0, b), ERROR_SUCCESS);
+        QVERIFY(b != software);
+        std::string data(4, '\0');
+        DWORD type = 0, size = 4;
+        QCOMPARE(host->RegQueryValueExA(b, "v", nullptr, type, data, size), ERROR_SUCCESS);
+        QCOMPARE(type, DWORD(REG_DWORD));
+        QCOMPARE(data, std::string("\x00\x01\x00\x00", 4));
+        size = 3;
+        QCOMPARE(host->RegQueryValueExA(b, "v", nullptr, type, data, size), ERROR_MORE_DATA);
+        QCOMPARE(size, DWORD(4));
+
+        // An edit by the user counts from the next open on.
+        fx->write("prefix/registry.reg", "REGEDIT4\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\New]\n");
+        HKEY added = 0;
+        QCOMPARE(host->RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\New", 0, 0, added), ERROR_SUCCESS);
+        QCOMPARE(host->RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\A", 0, 0, missing), ERROR_FILE_NOT_FOUND);
+        for (HKEY k : {software, b, added}) QCOMPARE(host->RegCloseKey(k), ERROR_SUCCESS);
+        QCOMPARE(host->RegCloseKey(HKEY_LOCAL_MACHINE), ERROR_SUCCESS);
+    }
+
+    void screenSaverFlagOutlivesTheProgram() {
+        BOOL previous = 7;
+        QCOMPARE(host->SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, UINT(-1), &previous, 0), 1);
+        QCOMPARE(previous, 0);
+        host = fx->platform();  // the next run
+        QCOMPARE(host->SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, 0, &previous, 0), 1);
+        QCOMPARE(previous, 1);
+        QCOMPARE(host->SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, 0, nullptr, 0), 1);
+        host = fx->platform();
+        QCOMPARE(host->SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, 0, &previous, 0), 1);
+        QCOMPARE(previous, 0);
+        QCOMPARE(host->SystemParametersInfoA(13, 0, &previous, 0), 0);
+        QCOMPARE(QDir(fx->path("prefix")).entryList({"state.ini*"}, QDir::Files), QStringList{"state.ini"});
+    }
+
+    void taskbar_data() {
+        QTest::addColumn<QByteArray>("className");
+        QTest::addColumn<QByteArray>("title");
+        QTest::addColumn<bool>("nullTitle");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("as the program asks") << QByteArray("Shell_traywnd") << QByteArray() << false << true;
+        QTest::newRow("any title") << QByteArray("SHELL_TRAYWND") << QByteArray() << true << true;
+        QTest::newRow("other title") << QByteArray("Shell_TrayWnd") << QByteArray("Start") << false << false;
+        QTest::newRow("other class") << QByteArray("Progman") << QByteArray() << false << false;
+    }
+    void taskbar() {
+        QFETCH(QByteArray, className);
+        QFETCH(QByteArray, title);
+        QFETCH(bool, nullTitle);
+        QFETCH(bool, found);
+        const HWND h = host->FindWindowA(className.constData(), nullTitle ? nullptr : title.constData());
+        QCOMPARE(h, found ? host::HostPlatform::TaskbarWindow : HWND(0));
+        QCOMPARE(host->FindWindowA(nullptr, nullptr), HWND(0));
+    }
+
+    void hidingTheTaskbarLasts() {
+        const HWND bar = host->FindWindowA("Shell_traywnd", "");
+        QCOMPARE(host->SetWindowPos(bar, 0, 0, 0, 0, 0, SWP_HIDEWINDOW), 1);
+        QCOMPARE(host->SetWindowPos(bar, 0, 0, 0, 0, 0, SWP_HIDEWINDOW), 1);  // hiding again changes nothing
+        QCOMPARE(host->SetWindowPos(0, 0, 0, 0, 0, 0, SWP_HIDEWINDOW), 0);
+        QCOMPARE(host::IniFile::read(fx->path("prefix/state.ini")).value("flags", "TaskbarHidden"), QString("1"));
+    }
+
+    void clearingRecentDocuments() {
+        fx->write("recently-used.xbel", "<?xml version=\"1.0\"?>\n<xbel version=\"1.0\"><bookmark href=\"file:///a\"/></xbel>\n");
+        const int item = 1;
+        host->SHAddToRecentDocs(2, &item);  // adding is not offered: the list stays
+        QFile f(fx->path("recently-used.xbel"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().contains("bookmark href"));
+        f.close();
+
+        host->SHAddToRecentDocs(0, nullptr);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray cleared = f.readAll();
+        QVERIFY(cleared.contains("<xbel"));
+        QVERIFY(!cleared.contains("bookmark href"));
+        f.close();
+
+        // A desktop without a list gets none.
+        QFile::remove(fx->path("recently-used.xbel"));
+        host->SHAddToRecentDocs(0, nullptr);
+        QVERIFY(!QFileInfo::exists(fx->path("recently-used.xbel")));
+    }
+
+    void windowsHelp() {
+        QCOMPARE(host->WinHelpA(0, "c:\\windows\\help\\windows.hlp", HELP_CONTENTS, 0), 0);  // no help file here
+        QVERIFY(fx->launcher.opened.isEmpty());
+        fx->write("prefix/drive_c/WINDOWS/HELP/WINDOWS.HLP", "help");
+        QCOMPARE(host->WinHelpA(0, "c:\\windows\\help\\windows.hlp", HELP_CONTENTS, 0), 1);
+        QCOMPARE(fx->launcher.opened,
+                 QList<QUrl>{QUrl::fromLocalFile(fx->path("prefix/drive_c/WINDOWS/HELP/WINDOWS.HLP"))});
+    }
+
+    void windowMessagesWithoutAWindow() {
+        QCOMPARE(host->ReleaseCapture(), 1);
+        QCOMPARE(host->SendMessageA(0x1234, WM_NCLBUTTONDOWN, HTCAPTION, 0), std::intptr_t(0));
+    }
+
+private:
+    std::unique_ptr<HostFixture> fx;
+    std::unique_ptr<host::HostPlatform> host;
+};
+
+QTEST_MAIN(TestHostSystem)
+#include "tst_host_system.moc"
