@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QPushButton>
+
+// A push button that wraps a caption too long for one line, as the
+// platform's buttons do, instead of clipping it.
+class CommandButton : public QPushButton {
+public:
+    CommandButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
