@@ -2,14 +2,14 @@
 
 // A host in a temporary folder: a prefix, a /proc, a /sys and a /dev/disk of
 // its own, a drive D: on a real folder, a CD-ROM drive E: without a disc,
-// and a launcher that records instead of starting anything.
+// a recorder named xdg-open first on the search path, and a launcher that
+// records instead of starting anything.
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QTemporaryDir>
-#include <QUrl>
 
 #include <memory>
 
@@ -27,23 +27,17 @@ struct RecordingLauncher : host::Launcher {
         if (pid) *pid = 4321;
         return succeeds;
     }
-    bool open(const QUrl& url) override {
-        opened.append(url);
-        return succeeds;
-    }
     QList<Start> starts;
-    QList<QUrl> opened;
     bool succeeds = true;
 };
 
 struct HostFixture {
     HostFixture() {
-        write("prefix/settings.ini", "[drives]\nD = " + path("d").toUtf8() + "\nE = " + path("cd").toUtf8() +
-                                         "\n[drive types]\nE = cdrom\n");
+        write("prefix/torvane.ini", "[Drives]\nD=" + path("d").toUtf8() + ";fixed\nE=" + path("cd").toUtf8() +
+                                        ";cdrom\n");
         write("proc/self/mounts", "/dev/vdz / ext4 rw 0 0\n/dev/sdz1 " + path("d").toUtf8() + " vfat rw 0 0\n");
         write("proc/meminfo", "MemTotal:       65012 kB\nMemFree:         1000 kB\n"
                               "MemAvailable:    18800 kB\nSwapTotal:       1024 kB\nSwapFree:         512 kB\n");
-        write("proc/cmdline", "BOOT_IMAGE=/vmlinuz root=/dev/vdz ro quiet\n");
         write("proc/cpuinfo", "processor\t: 0\ncpu family\t: 6\nmodel\t\t: 158\nstepping\t: 10\n\n"
                               "processor\t: 1\ncpu family\t: 6\nmodel\t\t: 158\nstepping\t: 10\n");
         mkdir("d/app");
@@ -52,6 +46,18 @@ struct HostFixture {
         mkdir("disk/by-uuid");
         QFile::link("../../sdz1", path("disk/by-label/TORVANE\\x20D"));
         QFile::link("../../sdz1", path("disk/by-uuid/1A2B-3C4D"));
+        makeRecorder("bin/xdg-open");
+    }
+
+    // A program that writes the number of its arguments, then each on a
+    // line, to its own path with ".args" added.
+    void makeRecorder(const QString& relative) const {
+        write(relative, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$0.args\"\n");
+        QFile::setPermissions(path(relative), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QByteArray recorded(const QString& relative) const {
+        QFile f(path(relative) + ".args");
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
     QString path(const QString& relative) const { return dir.filePath(relative); }
@@ -73,6 +79,7 @@ struct HostFixture {
         s.appDir = path("d/app");
         s.workingDir = path("d/work");
         s.hostName = QStringLiteral("desk7.example.org");
+        s.searchPath = path("bin") + ':' + qEnvironmentVariable("PATH");
         s.launcher = &launcher;
         return s;
     }

@@ -115,11 +115,11 @@ private slots:
         QStringList folders;
         for (std::string name = host->Dir(group, vbDirectory); !name.empty(); name = host->DirNext())
             if (name[0] != '.' && (host->GetAttr(group + name) & vbDirectory)) folders << QString::fromStdString(name);
-        QCOMPARE(sorted(folders), (QStringList{"Games", "System Tools"}));
+        QCOMPARE(sorted(folders), (QStringList{"Communications", "Entertainment", "Games", "System Tools"}));
         QCOMPARE(host->Dir("C:\\WINDOWS\\Start Menu\\Programs\\", vbDirectory).substr(0, 1), std::string("."));
         QStringList top;
         for (std::string name = host->DirNext(); !name.empty(); name = host->DirNext()) top << QString::fromStdString(name);
-        QCOMPARE(sorted(top), (QStringList{"..", "Accessories"}));
+        QCOMPARE(sorted(top), (QStringList{"..", "Accessories", "Internet Explorer", "Online Services", "StartUp"}));
     }
 
     void attributes_data() {
@@ -316,13 +316,67 @@ private slots:
         const HINSTANCE got = host->ShellExecuteA(0x55, verb.isNull() ? nullptr : verb.constData(), file.constData(),
                                                   "", directory.isNull() ? nullptr : directory.constData(), SW_SHOWNORMAL);
         QCOMPARE(int(got), result);
-        QVERIFY(fx->launcher.starts.isEmpty());
         if (opened.isEmpty()) {
-            QVERIFY(fx->launcher.opened.isEmpty());
+            QVERIFY(fx->launcher.starts.isEmpty());
         } else {
-            const QUrl expected = opened.contains(':') ? QUrl(opened) : QUrl::fromLocalFile(fx->path(opened));
-            QCOMPARE(fx->launcher.opened, QList<QUrl>{expected});
+            QCOMPARE(fx->launcher.starts.size(), 1);
+            QCOMPARE(fx->launcher.starts[0].program, fx->path("bin/xdg-open"));
+            QCOMPARE(fx->launcher.starts[0].arguments,
+                     QStringList{opened.contains(':') ? opened : fx->path(opened)});
         }
+    }
+
+    void shellExecuteWithoutAnOpener() {
+        makeScript("d/work/tool.sh", "true");
+        host::HostSetup setup = fx->setup();
+        setup.searchPath = fx->path("nobin");
+        host::HostPlatform p(setup);
+        QCOMPARE(p.ShellExecuteA(0, "open", "D:\\work\\Notes.txt", nullptr, nullptr, SW_SHOWNORMAL), 31);
+        QCOMPARE(p.ShellExecuteA(0, "open", "http://www.example.org/", nullptr, nullptr, SW_SHOWNORMAL), 31);
+        QCOMPARE(p.ShellExecuteA(0, "open", "D:\\work\\none.txt", nullptr, nullptr, SW_SHOWNORMAL), 2);
+        QVERIFY(fx->launcher.starts.isEmpty());
+        // Programs need no opener.
+        QCOMPARE(p.ShellExecuteA(0, "open", "D:\\work\\tool.sh", nullptr, nullptr, SW_SHOWNORMAL), 42);
+        QCOMPARE(fx->launcher.starts.size(), 1);
+    }
+
+    // Real processes: the recorders first on the search path tell what
+    // reached them, and no shell ever saw the text.
+    void recordersReceiveTheirArguments_data() {
+        QTest::addColumn<bool>("shellExecute");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("recorder");
+        QTest::addColumn<QStringList>("arguments");  // "@" stands for the fixture's folder
+        QTest::newRow("document") << true << "D:\\work\\odd;name $(touch pwned).txt" << "bin/xdg-open"
+                                  << QStringList{"@/d/work/odd;name $(touch pwned).txt"};
+        QTest::newRow("address") << true << "http://www.example.org/?a=1;touch pwned&b=$(touch pwned)"
+                                 << "bin/xdg-open" << QStringList{"http://www.example.org/?a=1;touch pwned&b=$(touch pwned)"};
+        QTest::newRow("program by name") << false << "record \"a;b\" $(touch pwned) `touch pwned`" << "bin/record"
+                                         << QStringList{"a;b", "$(touch", "pwned)", "`touch", "pwned`"};
+        QTest::newRow("program by path") << false << "D:\\work\\odd;name $(touch pwned).sh x;y"
+                                         << "d/work/odd;name $(touch pwned).sh" << QStringList{"x;y"};
+    }
+    void recordersReceiveTheirArguments() {
+        QFETCH(bool, shellExecute);
+        QFETCH(QString, text);
+        QFETCH(QString, recorder);
+        QFETCH(QStringList, arguments);
+        fx->write("d/work/odd;name $(touch pwned).txt", "x");
+        fx->makeRecorder("bin/record");
+        fx->makeRecorder("d/work/odd;name $(touch pwned).sh");
+        host::HostSetup setup = fx->setup();
+        setup.launcher = nullptr;
+        host::HostPlatform real(setup);
+        if (shellExecute)
+            QCOMPARE(real.ShellExecuteA(0, "open", text.toUtf8().constData(), nullptr, nullptr, SW_SHOWNORMAL), 42);
+        else
+            QVERIFY(real.Shell(text.toStdString(), 1) > 0);
+
+        QByteArray expected = QByteArray::number(arguments.size()) + '\n';
+        for (const QString& a : arguments) expected += QString(a).replace("@", fx->dir.path()).toUtf8() + '\n';
+        QTRY_COMPARE(fx->recorded(recorder), expected);
+        QDirIterator all(fx->dir.path(), QDir::AllEntries | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (all.hasNext()) QVERIFY2(all.next().section('/', -1) != "pwned", qPrintable(all.filePath()));
     }
 
     void shellExecuteRunsPrograms() {

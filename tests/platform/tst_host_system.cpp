@@ -1,6 +1,11 @@
 #include <QStorageInfo>
 #include <QtTest>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <bitset>
 
 #include "HostFixture.h"
@@ -35,13 +40,75 @@ private slots:
         QCOMPARE(host->prefix(), prefix);
         for (const char* sub : {"SYSTEM", "TEMP", "HELP", "Start Menu/Programs"})
             QVERIFY2(QFileInfo(prefix + "/drive_c/WINDOWS/" + sub).isDir(), sub);
-        QFile reg(prefix + "/registry.reg");
+        QFile reg(prefix + "/system.reg");
         QVERIFY(reg.open(QIODevice::ReadOnly));
         QVERIFY(reg.readAll().startsWith("REGEDIT4"));
         // The hand-written settings of the fixture are left alone.
-        QFile settings(prefix + "/settings.ini");
+        QFile settings(prefix + "/torvane.ini");
         QVERIFY(settings.open(QIODevice::ReadOnly));
-        QVERIFY(settings.readAll().startsWith("[drives]"));
+        QVERIFY(settings.readAll().startsWith("[Drives]"));
+    }
+
+    void programGroups() {
+        const QString programs = fx->path("prefix/drive_c/WINDOWS/Start Menu/Programs/");
+        const QStringList groups{"Accessories",       "Accessories/Communications", "Accessories/Entertainment",
+                                 "Accessories/System Tools", "Internet Explorer", "Online Services", "StartUp"};
+        host->prefix();
+        for (const QString& group : groups) {
+            QVERIFY2(QFileInfo(programs + group).isDir(), qPrintable(group));
+            if (group.contains('/')) QVERIFY(QDir(programs + group).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+        }
+
+        // What the user changes stays changed on the next run.
+        QVERIFY(QDir(programs + "Online Services").removeRecursively());
+        fx->write("prefix/drive_c/WINDOWS/Start Menu/Programs/StartUp/mine.txt", "x");
+        host = fx->platform();
+        host->prefix();
+        QVERIFY(!QFileInfo::exists(programs + "Online Services"));
+        QVERIFY(QFileInfo::exists(programs + "StartUp/mine.txt"));
+
+        // A prefix made before has its Windows folders completed, but no groups added.
+        host::HostSetup setup = fx->setup();
+        setup.prefix = fx->path("older");
+        fx->mkdir("older/drive_c/WINDOWS");
+        host::HostPlatform older(setup);
+        older.prefix();
+        QVERIFY(QFileInfo(fx->path("older/drive_c/WINDOWS/TEMP")).isDir());
+        QVERIFY(QDir(fx->path("older/drive_c/WINDOWS/Start Menu/Programs"))
+                    .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+    }
+
+    // The seeded settings are all comments; taking the ';' away from their
+    // example lines gives a file the program reads.
+    void settingsTemplate() {
+        QFile::remove(fx->path("prefix/torvane.ini"));
+        host = fx->platform();
+        host->prefix();
+        QFile seeded(fx->path("prefix/torvane.ini"));
+        QVERIFY(seeded.open(QIODevice::ReadOnly));
+        const QByteArray text = seeded.readAll();
+        seeded.close();
+        QVERIFY(text.contains("; [Drives]"));
+        QVERIFY(text.contains("; [Windows]"));
+        QCOMPARE(host->GetDriveTypeA("D:\\"), uint(DRIVE_FIXED));  // the host's root, found by itself
+
+        QByteArray uncommented;
+        static const QRegularExpression example("^; (\\[\\w+\\]|\\w+=.*)$");
+        for (const QByteArray& line : text.split('\n')) {
+            const auto m = example.match(QString::fromUtf8(line));
+            uncommented += (m.hasMatch() ? m.captured(1).toUtf8() : line) + '\n';
+        }
+        fx->write("prefix/torvane.ini", uncommented);
+        host = fx->platform();
+        std::string buffer = blanks(20);
+        const DWORD n = host->GetLogicalDriveStringsA(20, buffer);
+        QCOMPARE(buffer.substr(0, n), std::string("C:\\\0D:\\\0E:\\\0", 12));
+        QCOMPARE(host->GetDriveTypeA("E:\\"), uint(DRIVE_CDROM));
+        OSVERSIONINFOA v;
+        v.dwOSVersionInfoSize = sizeof v;
+        QCOMPARE(host->GetVersionExA(v), 1);
+        QCOMPARE(v.dwBuildNumber, DWORD(1998));
+        QCOMPARE(host->GetKeyboardType(2), 12);
     }
 
     void defaultPrefix_data() {
@@ -223,7 +290,7 @@ private slots:
     }
 
     void drivesFoundOnTheHost() {
-        fx->write("prefix/settings.ini", "");
+        fx->write("prefix/torvane.ini", "");
         const QByteArray usb = fx->path("usb").toUtf8(), nas = fx->path("nas").toUtf8(),
                          cd = fx->path("cd mount").toUtf8(), ram = fx->path("ram").toUtf8();
         for (const char* d : {"usb", "nas", "cd mount", "ram", "snap", "again"}) fx->mkdir(d);
@@ -267,12 +334,17 @@ private slots:
     }
 
     void handTypes() {
-        fx->write("prefix/settings.ini", "[drives]\nM = " + fx->path("d").toUtf8() + "\nN = rel\nc = /elsewhere\n" +
-                                             "x y = /bad\n[drive types]\nM = Network\nN = floppy\n");
+        fx->write("prefix/torvane.ini", "[Drives]\nM=" + fx->path("d").toUtf8() + ";Network\nN = rel ; floppy\n" +
+                                            "c=/elsewhere;cdrom\nx y=/bad;fixed\nO=/mnt/a;b;ramdisk\nP=" +
+                                            fx->path("d").toUtf8() + "\nR=;cdrom\n");
         fx->mkdir("prefix/rel");
         host = fx->platform();
         QCOMPARE(host->GetDriveTypeA("M:\\"), uint(DRIVE_REMOTE));
         QCOMPARE(host->GetDriveTypeA("N:\\"), uint(DRIVE_UNKNOWN));  // a type it does not know
+        QCOMPARE(host->GetDriveTypeA("O:\\"), uint(DRIVE_RAMDISK));  // the last ';' parts folder and type
+        QCOMPARE(host->GetDriveTypeA("P:\\"), uint(DRIVE_FIXED));    // no type given
+        QCOMPARE(host->GetDriveTypeA("R:\\"), uint(DRIVE_NO_ROOT_DIR));  // no folder
+        QCOMPARE(host->GetDriveTypeA("C:\\"), uint(DRIVE_FIXED));
         QCOMPARE(host->GetDriveTypeA("D:\\"), uint(DRIVE_NO_ROOT_DIR));
         // A relative folder is taken from the prefix; C: stays drive_c.
         fx->write("prefix/rel/f.txt", "x");
@@ -315,28 +387,40 @@ private slots:
     }
 
     void startupMode_data() {
-        QTest::addColumn<QByteArray>("cmdline");
+        QTest::addColumn<QByteArray>("settings");
         QTest::addColumn<int>("mode");
-        QTest::newRow("normal") << QByteArray("BOOT_IMAGE=/vmlinuz root=/dev/sda1 ro quiet splash") << 0;
-        QTest::newRow("single") << QByteArray("root=/dev/sda1 ro single") << 1;
-        QTest::newRow("runlevel 1") << QByteArray("root=/dev/sda1 ro 1") << 1;
-        QTest::newRow("rescue target") << QByteArray("root=/dev/sda1 systemd.unit=rescue.target") << 1;
-        QTest::newRow("emergency") << QByteArray("root=/dev/sda1 emergency") << 1;
-        QTest::newRow("other unit") << QByteArray("root=/dev/sda1 systemd.unit=graphical.target") << 0;
-        QTest::newRow("no cmdline") << QByteArray() << 0;
+        QTest::newRow("normal by default") << QByteArray() << 0;
+        QTest::newRow("safe mode") << QByteArray("[Windows]\nCleanBoot=1\n") << 1;
+        QTest::newRow("safe mode with network") << QByteArray("[Windows]\nCleanBoot=2\n") << 2;
+        QTest::newRow("unreadable") << QByteArray("[Windows]\nCleanBoot=safe\n") << 0;
+        QTest::newRow("other section") << QByteArray("[Drives]\nCleanBoot=1\n") << 0;
     }
     void startupMode() {
-        QFETCH(QByteArray, cmdline);
+        QFETCH(QByteArray, settings);
         QFETCH(int, mode);
-        fx->write("proc/cmdline", cmdline + "\n");
+        fx->write("prefix/torvane.ini", settings);
+        host = fx->platform();
         QCOMPARE(host->GetSystemMetrics(SM_CLEANBOOT), mode);
         QCOMPARE(host->GetSystemMetrics(0), 0);
     }
 
+    void keyboard_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("functionKeys");
+        QTest::newRow("enhanced by default") << QByteArray() << 4 << 12;
+        QTest::newRow("set") << QByteArray("[Windows]\nKeyboardType=7\nFunctionKeys=10\n") << 7 << 10;
+        QTest::newRow("unreadable") << QByteArray("[Windows]\nKeyboardType=four\nFunctionKeys=\n") << 4 << 12;
+    }
     void keyboard() {
-        QCOMPARE(host->GetKeyboardType(0), 4);
+        QFETCH(QByteArray, settings);
+        QFETCH(int, type);
+        QFETCH(int, functionKeys);
+        fx->write("prefix/torvane.ini", settings);
+        host = fx->platform();
+        QCOMPARE(host->GetKeyboardType(0), type);
         QCOMPARE(host->GetKeyboardType(1), 0);
-        QCOMPARE(host->GetKeyboardType(2), 12);
+        QCOMPARE(host->GetKeyboardType(2), functionKeys);
         QCOMPARE(host->GetKeyboardType(7), 0);
     }
 
@@ -346,15 +430,14 @@ private slots:
         QTest::addColumn<DWORD>("minor");
         QTest::addColumn<DWORD>("build");
         QTest::addColumn<DWORD>("platformId");
-        QTest::addColumn<QString>("csd");
-        QTest::newRow("Windows 98 by default") << QByteArray() << DWORD(4) << DWORD(10) << DWORD(0x040A07CE) << DWORD(1)
-                                               << "";
-        QTest::newRow("second edition") << QByteArray("[version]\nbuild = 2222\ncsd =  A\n") << DWORD(4) << DWORD(10)
-                                        << DWORD(0x040A08AE) << DWORD(1) << "A";
-        QTest::newRow("NT") << QByteArray("[version]\nmajor=4\nminor=0\nbuild=1381\nplatform=2\ncsd=Service Pack 6\n")
-                            << DWORD(4) << DWORD(0) << DWORD(1381) << DWORD(2) << "Service Pack 6";
-        QTest::newRow("unreadable numbers keep defaults") << QByteArray("[version]\nmajor=four\n") << DWORD(4)
-                                                          << DWORD(10) << DWORD(0x040A07CE) << DWORD(1) << "";
+        QTest::newRow("Windows 98 by default") << QByteArray() << DWORD(4) << DWORD(10) << DWORD(1998) << DWORD(1);
+        QTest::newRow("second edition") << QByteArray("[Windows]\nBuild = 2222\n") << DWORD(4) << DWORD(10)
+                                        << DWORD(2222) << DWORD(1);
+        QTest::newRow("NT") << QByteArray("[Windows]\nMajor=4\nMinor=0\nBuild=1381\nPlatform=2\n") << DWORD(4)
+                            << DWORD(0) << DWORD(1381) << DWORD(2);
+        QTest::newRow("unreadable numbers keep defaults")
+            << QByteArray("[Windows]\nMajor=four\nBuild=-1\nPlatform=\n") << DWORD(4) << DWORD(10) << DWORD(1998)
+            << DWORD(1);
     }
     void version() {
         QFETCH(QByteArray, settings);
@@ -362,18 +445,18 @@ private slots:
         QFETCH(DWORD, minor);
         QFETCH(DWORD, build);
         QFETCH(DWORD, platformId);
-        QFETCH(QString, csd);
-        fx->write("prefix/settings.ini", settings);
+        fx->write("prefix/torvane.ini", settings);
         host = fx->platform();
         OSVERSIONINFOA v;
         v.dwOSVersionInfoSize = 148;
+        std::fill(std::begin(v.szCSDVersion), std::end(v.szCSDVersion), 'x');
         QCOMPARE(host->GetVersionExA(v), 1);
         QCOMPARE(v.dwOSVersionInfoSize, DWORD(148));
         QCOMPARE(v.dwMajorVersion, major);
         QCOMPARE(v.dwMinorVersion, minor);
         QCOMPARE(v.dwBuildNumber, build);
         QCOMPARE(v.dwPlatformId, platformId);
-        QCOMPARE(QString::fromLatin1(v.szCSDVersion), csd);
+        QCOMPARE(QString::fromLatin1(v.szCSDVersion), QString());
 
         OSVERSIONINFOA wrong;
         wrong.dwOSVersionInfoSize = 0;
@@ -382,7 +465,7 @@ private slots:
 
     void registry() {
         QByteArray longText(1023, 'x');
-        fx->write("prefix/registry.reg",
+        fx->write("prefix/system.reg",
                   "REGEDIT4\r\n\r\n"
                   "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\r\n"
                   "\"PATH\"=\"C:\\\\TOOLS\\\\MSINFO32.EXE\"\r\n"
@@ -427,7 +510,7 @@ private slots:
     }
 
     void registryKeysAndHandles() {
-        fx->write("prefix/registry.reg", "REGEDIT4\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\A\\B]\n\"V\"=dword:00000100\n");
+        fx->write("prefix/system.reg", "REGEDIT4\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\A\\B]\n\"V\"=dword:00000100\n");
         HKEY missing = 77;
         QCOMPARE(host->RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Shared Tools Location", 0, 0x2003F,
                                      missing),
@@ -451,7 +534,7 @@ private slots:
         QCOMPARE(size, DWORD(4));
 
         // An edit by the user counts from the next open on.
-        fx->write("prefix/registry.reg", "REGEDIT4\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\New]\n");
+        fx->write("prefix/system.reg", "REGEDIT4\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\New]\n");
         HKEY added = 0;
         QCOMPARE(host->RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\New", 0, 0, added), ERROR_SUCCESS);
         QCOMPARE(host->RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\A", 0, 0, missing), ERROR_FILE_NOT_FOUND);
@@ -472,6 +555,41 @@ private slots:
         QCOMPARE(previous, 0);
         QCOMPARE(host->SystemParametersInfoA(13, 0, &previous, 0), 0);
         QCOMPARE(QDir(fx->path("prefix")).entryList({"state.ini*"}, QDir::Files), QStringList{"state.ini"});
+    }
+
+    void aCrashWhileSavingLeavesTheOldState() {
+        const HWND bar = host->FindWindowA("Shell_traywnd", "");
+        QCOMPARE(host->SetWindowPos(bar, 0, 0, 0, 0, 0, SWP_HIDEWINDOW), 1);
+        QFile state(fx->path("prefix/state.ini"));
+        QVERIFY(state.open(QIODevice::ReadOnly));
+        const QByteArray before = state.readAll();
+        state.close();
+        QVERIFY(before.size() > 8);
+
+        const pid_t child = ::fork();
+        if (child == 0) {
+            // The kernel kills the process at the new file's ninth byte,
+            // after the old file was read and before the rename.
+            ::signal(SIGXFSZ, SIG_DFL);
+            const rlimit noCore{0, 0}, eightBytes{8, 8};
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            ::setrlimit(RLIMIT_FSIZE, &eightBytes);
+            host->SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, 1, nullptr, 0);
+            ::_exit(0);
+        }
+        QVERIFY(child > 0);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status));
+        QCOMPARE(WTERMSIG(status), SIGXFSZ);
+
+        QVERIFY(state.open(QIODevice::ReadOnly));
+        QCOMPARE(state.readAll(), before);
+        host = fx->platform();
+        BOOL previous = 7;
+        QCOMPARE(host->SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, 0, &previous, 0), 1);
+        QCOMPARE(previous, 0);
+        QCOMPARE(host::IniFile::read(fx->path("prefix/state.ini")).value("flags", "TaskbarHidden"), QString("1"));
     }
 
     void taskbar_data() {
@@ -526,11 +644,18 @@ private slots:
 
     void windowsHelp() {
         QCOMPARE(host->WinHelpA(0, "c:\\windows\\help\\windows.hlp", HELP_CONTENTS, 0), 0);  // no help file here
-        QVERIFY(fx->launcher.opened.isEmpty());
+        QVERIFY(fx->launcher.starts.isEmpty());
         fx->write("prefix/drive_c/WINDOWS/HELP/WINDOWS.HLP", "help");
         QCOMPARE(host->WinHelpA(0, "c:\\windows\\help\\windows.hlp", HELP_CONTENTS, 0), 1);
-        QCOMPARE(fx->launcher.opened,
-                 QList<QUrl>{QUrl::fromLocalFile(fx->path("prefix/drive_c/WINDOWS/HELP/WINDOWS.HLP"))});
+        QCOMPARE(fx->launcher.starts.size(), 1);
+        QCOMPARE(fx->launcher.starts[0].program, fx->path("bin/xdg-open"));
+        QCOMPARE(fx->launcher.starts[0].arguments, QStringList{fx->path("prefix/drive_c/WINDOWS/HELP/WINDOWS.HLP")});
+
+        // Without the desktop's opener nothing happens.
+        host::HostSetup setup = fx->setup();
+        setup.searchPath = fx->path("nobin");
+        QCOMPARE(host::HostPlatform(setup).WinHelpA(0, "c:\\windows\\help\\windows.hlp", HELP_CONTENTS, 0), 0);
+        QCOMPARE(fx->launcher.starts.size(), 1);
     }
 
     void windowMessagesWithoutAWindow() {

@@ -90,8 +90,8 @@ bool isUserFileSystem(const Mount& m) {
 
 UINT typeByName(const QString& name) {
     static const QMap<QString, UINT> names{{"removable", DRIVE_REMOVABLE}, {"fixed", DRIVE_FIXED},
-                                           {"network", DRIVE_REMOTE},      {"remote", DRIVE_REMOTE},
-                                           {"cdrom", DRIVE_CDROM},         {"ramdisk", DRIVE_RAMDISK}};
+                                           {"network", DRIVE_REMOTE},      {"cdrom", DRIVE_CDROM},
+                                           {"ramdisk", DRIVE_RAMDISK}};
     return names.value(name.trimmed().toLower(), DRIVE_UNKNOWN);
 }
 
@@ -163,14 +163,19 @@ DriveMap DriveMap::build(const QString& driveC, const IniFile& settings, const H
         return 0;
     };
 
-    if (settings.hasSection(QStringLiteral("drives"))) {
-        for (const QString& key : settings.keys(QStringLiteral("drives"))) {
+    const QString section = QStringLiteral("Drives");
+    if (settings.hasSection(section)) {
+        for (const QString& key : settings.keys(section)) {
             const QString k = key.trimmed().toUpper();
             if (k.size() != 1 || k[0] < u'A' || k[0] > u'Z' || k[0] == u'C') continue;
-            QString folder = settings.value(QStringLiteral("drives"), key);
+            // "folder;type": the last ';' parts them, so a folder may hold one.
+            const QString value = settings.value(section, key);
+            const qsizetype cut = value.lastIndexOf(u';');
+            QString folder = (cut < 0 ? value : value.left(cut)).trimmed();
+            const UINT type = cut < 0 ? DRIVE_FIXED : typeByName(value.mid(cut + 1));
             if (folder.isEmpty()) continue;
             if (QFileInfo(folder).isRelative()) folder = QFileInfo(driveC).dir().filePath(folder);
-            map.drives_.insert(k[0].toLatin1(), {k[0].toLatin1(), DRIVE_FIXED, QDir::cleanPath(folder), {}});
+            map.drives_.insert(k[0].toLatin1(), {k[0].toLatin1(), type, QDir::cleanPath(folder), {}});
         }
     } else {
         const QList<Mount> mounts = readMounts(setup.procDir);
@@ -196,12 +201,6 @@ DriveMap DriveMap::build(const QString& driveC, const IniFile& settings, const H
             if (!l) break;
             map.drives_.insert(l, {l, DRIVE_CDROM, {}, device});
         }
-    }
-
-    for (const QString& key : settings.keys(QStringLiteral("drive types"))) {
-        const QString k = key.trimmed().toUpper();
-        if (k.size() == 1 && map.drives_.contains(k[0].toLatin1()))
-            map.drives_[k[0].toLatin1()].type = typeByName(settings.value(QStringLiteral("drive types"), key));
     }
     return map;
 }

@@ -29,9 +29,10 @@ struct Drive {
     QString device;   // for media that come and go
 };
 
-// The drive letters and the host folders behind them. C: is the prefix's
-// drive_c. The other letters come from the settings' [drives] section when it
-// has one (types from [drive types]), else from the host's file systems.
+// The drive letters and the host folders behind them. C: is always the
+// prefix's drive_c. The other letters come from the settings' [Drives]
+// section when it has one (letter = host folder;type, a relative folder
+// taken from the prefix), else from the host's file systems.
 class DriveMap {
 public:
     static DriveMap build(const QString& driveC, const IniFile& settings, const HostSetup& setup);

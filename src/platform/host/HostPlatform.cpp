@@ -1,7 +1,6 @@
 #include "HostPlatform.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -140,23 +139,34 @@ const char* emptyRecentList =
     "</xbel>\n";
 
 const char* settingsTemplate =
-    "; Torvane's host stand-in. Lines starting with ';' are comments.\n"
+    "; Torvane's settings; the program only reads them. Lines starting with ';'\n"
+    "; are comments: take the ';' away to use a line.\n"
     ";\n"
-    "; Drive letters. Without a [drives] section C: is drive_c here and the\n"
-    "; host's file systems get D: onwards, D: being the host's root.\n"
-    "; [drives]\n"
-    "; D = /mnt/data\n"
-    "; E = /media/cdrom\n"
-    "; [drive types]\n"
-    "; E = cdrom            ; removable, fixed, network, cdrom or ramdisk\n"
+    "; Drive letters, one key a letter: host folder;type, the type being\n"
+    "; removable, fixed, network, cdrom or ramdisk. With this section the\n"
+    "; letters in it are all there is, besides C:, which is always drive_c\n"
+    "; here. Without it D: is the host's root and the host's other file\n"
+    "; systems get the next letters.\n"
+    "; [Drives]\n"
+    "; D=/mnt/data;fixed\n"
+    "; E=/media/cdrom;cdrom\n"
     ";\n"
-    "; The version reported; platform 1 is the Windows 95 family, 2 NT.\n"
-    "; [version]\n"
-    "; major = 4\n"
-    "; minor = 10\n"
-    "; build = 1998\n"
-    "; platform = 1\n"
-    "; csd =\n";
+    "; What the program is told about the system. Platform 1 is the Windows 95\n"
+    "; family, 2 NT. CleanBoot: 0 normal start-up, 1 safe mode, 2 safe mode\n"
+    "; with network support.\n"
+    "; [Windows]\n"
+    "; Major=4\n"
+    "; Minor=10\n"
+    "; Build=1998\n"
+    "; Platform=1\n"
+    "; KeyboardType=4\n"
+    "; FunctionKeys=12\n"
+    "; CleanBoot=0\n";
+
+// The program groups of a fresh installation's Start Menu.
+const char* const programGroups[] = {"Accessories/Communications", "Accessories/Entertainment",
+                                     "Accessories/System Tools",   "Internet Explorer",
+                                     "Online Services",            "StartUp"};
 
 }  // namespace
 
@@ -164,8 +174,6 @@ bool DesktopLauncher::start(const QString& program, const QStringList& arguments
                             qint64* pid) {
     return QProcess::startDetached(program, arguments, workingDir, pid);
 }
-
-bool DesktopLauncher::open(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
 QString defaultPrefix() {
     const QString own = qEnvironmentVariable("TORVANE_PREFIX");
@@ -191,17 +199,36 @@ struct HostPlatform::State {
     }
 
     // Makes the prefix's tree where it is missing and reads the settings.
+    // The program groups come only with a new Windows directory, so a group
+    // the user deletes stays deleted.
     static IniFile makePrefix(const QString& prefix) {
         const QString windows = prefix + QStringLiteral("/drive_c/WINDOWS");
+        const bool fresh = !QFileInfo::exists(windows);
         for (const char* sub : {"SYSTEM", "TEMP", "HELP", "Start Menu/Programs"})
             QDir().mkpath(windows + u'/' + QLatin1String(sub));
+        if (fresh)
+            for (const char* group : programGroups)
+                QDir().mkpath(windows + QStringLiteral("/Start Menu/Programs/") + QLatin1String(group));
         auto seed = [&](const char* name, const char* text) {
             QFile f(prefix + u'/' + QLatin1String(name));
             if (!f.exists() && f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) f.write(text);
         };
-        seed("registry.reg", "REGEDIT4\r\n\r\n");
-        seed("settings.ini", settingsTemplate);
-        return IniFile::read(prefix + QStringLiteral("/settings.ini"));
+        seed("system.reg", "REGEDIT4\r\n\r\n");
+        seed("torvane.ini", settingsTemplate);
+        return IniFile::read(prefix + QStringLiteral("/torvane.ini"));
+    }
+
+    // A number of the settings' [Windows] section; one that does not parse
+    // counts as absent.
+    DWORD windowsNumber(const char* key, DWORD fallback) const {
+        bool ok = false;
+        const DWORD n = settings.value(QStringLiteral("Windows"), QLatin1String(key)).toUInt(&ok);
+        return ok ? n : fallback;
+    }
+    std::int32_t windowsInteger(const char* key, std::int32_t fallback) const {
+        bool ok = false;
+        const std::int32_t n = settings.value(QStringLiteral("Windows"), QLatin1String(key)).toInt(&ok);
+        return ok ? n : fallback;
     }
 
     QString statePath() const { return prefix + QStringLiteral("/state.ini"); }
@@ -278,7 +305,20 @@ struct HostPlatform::State {
         for (const QString& folder : folders)
             for (const QString& n : names)
                 if (QString host = fileAt(folder + u'\\' + n); !host.isEmpty()) return host;
-        return QStandardPaths::findExecutable(name);
+        return onPath(name);
+    }
+
+    QString onPath(const QString& name) const {
+        return QStandardPaths::findExecutable(
+            name, setup.searchPath.isEmpty() ? QStringList() : setup.searchPath.split(u':', Qt::SkipEmptyParts));
+    }
+
+    // Hands a document, folder or address to the desktop's opener, as its
+    // one argument.
+    HINSTANCE openOnDesktop(const QString& target, const QString& workingDir) const {
+        const QString opener = onPath(QStringLiteral("xdg-open"));
+        if (opener.isEmpty()) return SE_ERR_NOASSOC;
+        return launcher->start(opener, {target}, workingDir, nullptr) ? ShellOk : SE_ERR_NOASSOC;
     }
 
     HostSetup setup;
@@ -376,23 +416,12 @@ void HostPlatform::GetSystemInfo(SYSTEM_INFO& lpSystemInfo) {
 
 BOOL HostPlatform::GetVersionExA(OSVERSIONINFOA& v) {
     if (v.dwOSVersionInfoSize != sizeof(OSVERSIONINFOA)) return 0;
-    const IniFile& ini = state().settings;
-    auto number = [&](const char* key, DWORD fallback) {
-        bool ok = false;
-        const DWORD n = ini.value(QStringLiteral("version"), QLatin1String(key)).toUInt(&ok);
-        return ok ? n : fallback;
-    };
-    v.dwMajorVersion = number("major", 4);
-    v.dwMinorVersion = number("minor", 10);
-    v.dwPlatformId = number("platform", 1);
-    const DWORD build = number("build", 1998);
-    // The Windows 95 family puts the version into the build number's high word.
-    v.dwBuildNumber = v.dwPlatformId == 1
-                          ? ((v.dwMajorVersion & 0xFF) << 24) | ((v.dwMinorVersion & 0xFF) << 16) | (build & 0xFFFF)
-                          : build;
-    const std::string csd = to(ini.value(QStringLiteral("version"), QStringLiteral("csd")));
+    const State& s = state();
+    v.dwMajorVersion = s.windowsNumber("Major", 4);
+    v.dwMinorVersion = s.windowsNumber("Minor", 10);
+    v.dwBuildNumber = s.windowsNumber("Build", 1998);
+    v.dwPlatformId = s.windowsNumber("Platform", 1);
     std::fill(std::begin(v.szCSDVersion), std::end(v.szCSDVersion), '\0');
-    std::copy_n(csd.begin(), std::min(csd.size(), sizeof v.szCSDVersion - 1), v.szCSDVersion);
     return 1;
 }
 
@@ -433,7 +462,7 @@ BOOL HostPlatform::SystemParametersInfoA(UINT uiAction, UINT uiParam, void* pvPa
 }
 
 std::int32_t HostPlatform::GetSystemMetrics(std::int32_t nIndex) {
-    return nIndex == SM_CLEANBOOT ? cleanBoot(setup_.procDir) : 0;
+    return nIndex == SM_CLEANBOOT ? state().windowsInteger("CleanBoot", 0) : 0;
 }
 
 BOOL HostPlatform::ReleaseCapture() {
@@ -464,10 +493,11 @@ BOOL HostPlatform::SetWindowPos(HWND hWnd, HWND, std::int32_t, std::int32_t, std
 }
 
 std::int32_t HostPlatform::GetKeyboardType(std::int32_t nTypeFlag) {
-    // The host does not tell; an enhanced 101/102-key keyboard with 12 function keys.
+    // The host does not tell; by default an enhanced 101/102-key keyboard
+    // with 12 function keys.
     switch (nTypeFlag) {
-    case 0: return 4;
-    case 2: return 12;
+    case 0: return state().windowsInteger("KeyboardType", 4);
+    case 2: return state().windowsInteger("FunctionKeys", 12);
     default: return 0;
     }
 }
@@ -478,7 +508,7 @@ BOOL HostPlatform::WinHelpA(HWND, const std::string& lpszHelp, UINT uCommand, st
     const auto p = s.paths.absolute(from(lpszHelp));
     const QString host = p ? s.paths.hostPath(*p) : QString();
     if (!QFileInfo(host).isFile()) return 0;
-    return s.launcher->open(QUrl::fromLocalFile(host)) ? 1 : 0;
+    return s.openOnDesktop(host, QFileInfo(host).absolutePath()) == ShellOk ? 1 : 0;
 }
 
 // --- advapi32 ---------------------------------------------------------------------
@@ -489,7 +519,7 @@ std::int32_t HostPlatform::RegOpenKeyExA(HKEY hKey, const std::string& lpSubKey,
     const QString base = rootName(hKey).isEmpty() ? s.openKeys.value(hKey) : rootName(hKey);
     if (base.isEmpty()) return ERROR_INVALID_HANDLE;
     // Read afresh, so that edits of the file count from the next open on.
-    QFile file(s.prefix + QStringLiteral("/registry.reg"));
+    QFile file(s.prefix + QStringLiteral("/system.reg"));
     s.registry = RegistryFile::parse(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
     const QString sub = from(lpSubKey);
     const QString path = sub.isEmpty() ? base : base + u'\\' + sub;
@@ -547,7 +577,7 @@ HINSTANCE HostPlatform::ShellExecuteA(HWND, const char* lpOperation, const char*
     const QString file = from(lpFile);
 
     static const QRegularExpression address(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
-    if (address.match(file).hasMatch()) return s.launcher->open(QUrl(file)) ? ShellOk : SE_ERR_NOASSOC;
+    if (address.match(file).hasMatch()) return s.openOnDesktop(file, s.currentHostDir());
 
     // A relative name is found in the given directory.
     const QString dirText = from(lpDirectory);
@@ -562,14 +592,13 @@ HINSTANCE HostPlatform::ShellExecuteA(HWND, const char* lpOperation, const char*
     const QFileInfo info(host);
     if (!info.exists()) return QFileInfo(info.absolutePath()).isDir() ? SE_ERR_FNF : SE_ERR_PNF;
 
-    if (isRunnable(host)) {
-        const QString workDir = s.paths.hostPath(*dir);
-        return s.launcher->start(host, splitArguments(from(lpParameters)),
-                                 QFileInfo(workDir).isDir() ? workDir : info.absolutePath(), nullptr)
-                   ? ShellOk
-                   : SE_ERR_ACCESSDENIED;
-    }
-    return s.launcher->open(QUrl::fromLocalFile(host)) ? ShellOk : SE_ERR_NOASSOC;
+    QString workDir = s.paths.hostPath(*dir);
+    if (!QFileInfo(workDir).isDir()) workDir = info.absolutePath();
+    // A program is started itself: the open-a-program window runs programs.
+    if (isRunnable(host))
+        return s.launcher->start(host, splitArguments(from(lpParameters)), workDir, nullptr) ? ShellOk
+                                                                                              : SE_ERR_ACCESSDENIED;
+    return s.openOnDesktop(host, workDir);
 }
 
 std::int64_t HostPlatform::DISKSPACEFREE() {

@@ -10,13 +10,14 @@ namespace host {
 // The stand-in for the platform on this host. Its state lives in a prefix
 // folder (see HostSetup), made on first use:
 //   drive_c/        drive C:, with WINDOWS, WINDOWS\SYSTEM, TEMP, HELP and
-//                   Start Menu\Programs
-//   registry.reg    the registry, in the platform's export format; the
+//                   Start Menu\Programs (a fresh installation's program
+//                   groups are made with the WINDOWS folder only)
+//   system.reg      the registry, in the platform's export format; the
 //                   program only reads it
-//   settings.ini    set by hand: [drives] letter = host folder (then no
-//                   letters are found by themselves), [drive types]
-//                   letter = removable|fixed|network|cdrom|ramdisk,
-//                   [version] major, minor, build, platform, csd
+//   torvane.ini     set by hand: [Drives] letter = host folder;type (then
+//                   no letters are found by themselves), [Windows] Major,
+//                   Minor, Build, Platform, KeyboardType, FunctionKeys,
+//                   CleanBoot
 //   state.ini       flags that outlive the program
 // Window handles are the native ids of the program's windows (winId()).
 class HostPlatform : public platform::Platform {

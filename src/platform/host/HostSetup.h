@@ -2,26 +2,23 @@
 
 #include <QString>
 #include <QStringList>
-#include <QUrl>
 
 namespace host {
 
-// How processes and documents leave the program; tests put a recorder here.
+// How processes leave the program, documents too (through the desktop's
+// opener, xdg-open); tests put a recorder here.
 class Launcher {
 public:
     virtual ~Launcher() = default;
-    // Starts the program with its arguments as a list, never through a shell.
+    // Starts the program detached, its arguments as a list, never through a shell.
     virtual bool start(const QString& program, const QStringList& arguments, const QString& workingDir,
                        qint64* pid) = 0;
-    // Hands a document, folder or address to the desktop's opener.
-    virtual bool open(const QUrl& url) = 0;
 };
 
 class DesktopLauncher : public Launcher {
 public:
     bool start(const QString& program, const QStringList& arguments, const QString& workingDir,
                qint64* pid) override;
-    bool open(const QUrl& url) override;
 };
 
 // Where the stand-in finds the host. The defaults are the real host; tests
@@ -35,6 +32,7 @@ struct HostSetup {
     QString appDir;                     // empty: the folder of the running program
     QString workingDir;                 // empty: the process's current directory
     QString hostName;                   // empty: the host's name
+    QString searchPath;                 // folders searched for host programs, ':' between; empty: $PATH
     Launcher* launcher = nullptr;       // null: a DesktopLauncher
 };
 

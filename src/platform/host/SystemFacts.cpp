@@ -101,14 +101,6 @@ void fillSystemInfo(const QString& procDir, SYSTEM_INFO& info) {
     }
 }
 
-std::int32_t cleanBoot(const QString& procDir) {
-    static const QList<QByteArray> rescue{"single", "s", "1", "rescue", "emergency", "-s",
-                                          "systemd.unit=rescue.target", "systemd.unit=emergency.target"};
-    for (const QByteArray& word : readAll(procDir + QStringLiteral("/cmdline")).simplified().split(' '))
-        if (rescue.contains(word.toLower())) return 1;
-    return 0;
-}
-
 QString computerName(const QString& hostName) {
     QString name = hostName.isEmpty() ? QSysInfo::machineHostName() : hostName;
     name = name.section(u'.', 0, 0).toUpper();
