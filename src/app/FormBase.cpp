@@ -42,20 +42,30 @@ void FormBase::setHeight(double t) {
 void FormBase::applyOuterSize() {
     if (!isVisible()) outerPending_ = true;
     const QMargins m = frame();
+    appliedFrame_ = m;
     const int w = outerWidth_ < 0 ? width() : twips::toPixels(outerWidth_) - m.left() - m.right();
     const int h = outerHeight_ < 0 ? height() : twips::toPixels(outerHeight_) - m.top() - m.bottom();
     resize(qMax(w, 1), qMax(h, 1));
 }
 
 bool FormBase::event(QEvent* e) {
+    const bool handled = QWidget::event(e);
     // The frame's size is known only once the window manager has framed the
     // window, a moment after it is first shown; an outer size asked for
-    // before then is applied again at that time, once.
-    if (e->type() == QEvent::Show && outerPending_) {
-        outerPending_ = false;
-        QTimer::singleShot(150, this, [this] { applyOuterSize(); });
+    // before then is applied again as soon as the frame changes, and once
+    // more a little later for managers that report it late.
+    if (outerPending_) {
+        if (e->type() == QEvent::Show) {
+            QTimer::singleShot(150, this, [this] {
+                outerPending_ = false;
+                applyOuterSize();
+            });
+        } else if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && isVisible() &&
+                   frame() != appliedFrame_) {
+            applyOuterSize();
+        }
     }
-    return QWidget::event(e);
+    return handled;
 }
 
 void FormBase::returnAndHide() {

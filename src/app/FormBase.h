@@ -49,4 +49,5 @@ private:
     double outerWidth_ = -1;   // asked-for outer size, kept until the frame is known
     double outerHeight_ = -1;
     bool outerPending_ = false;
+    QMargins appliedFrame_;
 };

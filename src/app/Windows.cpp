@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
+
 #include "App.h"
 #include "FormBase.h"
 
@@ -61,13 +63,14 @@ void Windows::unload(WindowKind kind) {
 }
 
 void Windows::closedByFrame(WindowKind kind) {
-    if (kind == WindowKind::Form1) {
-        unload(kind);
-        // Hidden windows would keep the process alive with nothing on screen.
-        app_.programExit().exitNow();
-        return;
-    }
-    // So the user is never left without a window: closing acts as Return.
-    if (kind != WindowKind::frmAbout && !isVisible(WindowKind::Form1)) show(WindowKind::Form1);
+    // Closing a secondary window acts as its Return, so the user is never
+    // left without a window; the About box only closes.
+    if (kind != WindowKind::Form1 && kind != WindowKind::frmAbout && !isVisible(WindowKind::Form1))
+        show(WindowKind::Form1);
     unload(kind);
+    // Hidden windows would keep the process alive with nothing on screen.
+    const bool anyShown = std::any_of(loaded_.cbegin(), loaded_.cend(), [](const QPointer<FormBase>& w) {
+        return w && w->isVisible();
+    });
+    if (!anyShown && !loaded_.isEmpty()) app_.programExit().exitNow();
 }

@@ -154,12 +154,18 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption) 
 
 Form1::Form1(App& app) : FormBase(app, Kind) {
     setWindowTitle(QStringLiteral("Torvane 3.0 by Mirel Quastner"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/flag.png")));
+    QIcon flag(QStringLiteral(":/icons/flag.png"));
+    for (int size : {10, 12, 14, 16, 22})
+        flag.addFile(QStringLiteral(":/icons/flag-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(flag);
     setClientTwips(945, 1275, 7965, 6795);
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAlignment(Qt::AlignCenter);
+    // Centred, and wrapped like the classic label, so a text longer than the
+    // line shows its start rather than its middle.
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setWordWrap(true);
     Label1->setFont(panelFont());
     twips::place(Label1, 720, 3600, 3975, 255);
 

@@ -99,7 +99,11 @@ private slots:
         QFETCH(bool, mainVisibleAfter);
         Windows& w = ctx->app.windows();
         w.show(WindowKind::Form1);
-        if (mainState == 1) w.hide(WindowKind::Form1);
+        if (mainState == 1) {
+            // Main is hidden only while the window that hid it is open.
+            w.show(WindowKind::Form5);
+            w.hide(WindowKind::Form1);
+        }
         if (mainState == 2) w.unload(WindowKind::Form1);
         const auto k = static_cast<WindowKind>(kind);
         w.show(k);
@@ -119,6 +123,23 @@ private slots:
         QApplication::sendEvent(&w.ref(WindowKind::Form1), &close);
         QCOMPARE(MainStub::unloads, 1);
         QCOMPARE(ctx->exit.immediateExits, 1);
+    }
+
+    void closingMainBesideTheAboutBoxKeepsTheAboutBox() {
+        Windows& w = ctx->app.windows();
+        w.show(WindowKind::Form1);
+        w.show(WindowKind::frmAbout);
+        QCloseEvent close;
+        QApplication::sendEvent(&w.ref(WindowKind::Form1), &close);
+        QCOMPARE(MainStub::unloads, 1);
+        QCOMPARE(ctx->exit.immediateExits, 0);
+        QVERIFY(w.isVisible(WindowKind::frmAbout));
+        w.show(WindowKind::Form4);  // a hidden window that would outlive the screen
+        w.hide(WindowKind::Form4);
+        QCloseEvent closeAbout;
+        QApplication::sendEvent(&w.ref(WindowKind::frmAbout), &closeAbout);
+        QCOMPARE(ctx->exit.immediateExits, 1);
+        QVERIFY(!w.isLoaded(WindowKind::Form1));
     }
 
     void stubReturnShowsMainFirst() {

@@ -184,7 +184,8 @@ private slots:
         // The outer height holds once the frame is known, a moment after the first show.
         QTRY_VERIFY2(qAbs(f->Height() - 5000) < twips::PerPixel, qPrintable(QString::number(f->Height())));
 
-        QCOMPARE(f->Label1->alignment(), Qt::AlignCenter);
+        QCOMPARE(f->Label1->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+        QVERIFY(f->Label1->wordWrap());
         for (QWidget* w : {static_cast<QWidget*>(f->Label1), static_cast<QWidget*>(f->Frame1)}) {
             QCOMPARE(w->font().family(), QStringLiteral("Garamond"));
             QCOMPARE(w->font().pointSizeF(), 9.75);
@@ -640,7 +641,8 @@ private slots:
         QVERIFY(!main());
         QCOMPARE(platform().count("SystemParametersInfoA"), 1);
         QCOMPARE(args(platform().calls.back()), QStringList({"97", "0", "0", "0"}));
-        QCOMPARE(ctx->exit.immediateExits, 1);
+        // The last window went, so the program ends.
+        QCOMPARE(ctx->exit.immediateExits + ctx->exit.lastUnloads, 1);
     }
 
     void exitRunsNoUnload_data() {
