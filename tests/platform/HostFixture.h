@@ -38,8 +38,6 @@ struct HostFixture {
         write("proc/self/mounts", "/dev/vdz / ext4 rw 0 0\n/dev/sdz1 " + path("d").toUtf8() + " vfat rw 0 0\n");
         write("proc/meminfo", "MemTotal:       65012 kB\nMemFree:         1000 kB\n"
                               "MemAvailable:    18800 kB\nSwapTotal:       1024 kB\nSwapFree:         512 kB\n");
-        write("proc/cpuinfo", "processor\t: 0\ncpu family\t: 6\nmodel\t\t: 158\nstepping\t: 10\n\n"
-                              "processor\t: 1\ncpu family\t: 6\nmodel\t\t: 158\nstepping\t: 10\n");
         mkdir("d/app");
         mkdir("d/work");
         mkdir("disk/by-label");

@@ -1,14 +1,19 @@
 #include <QStorageInfo>
 #include <QtTest>
 
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+
 #include <bitset>
 
 #include "HostFixture.h"
+#include "platform/host/Drives.h"
 #include "platform/host/IniFile.h"
 #include "platform/host/SystemFacts.h"
 
@@ -19,6 +24,66 @@ namespace {
 std::string blanks(std::size_t n) { return std::string(n, ' '); }
 
 QString cut(const std::string& buffer) { return QString::fromStdString(buffer.substr(0, buffer.find('\0'))); }
+
+// What a listing of a drive's root shows: its first file and its label, or
+// the error number.
+QString rootOf(host::HostPlatform& p, char letter) {
+    const std::string root = std::string(1, letter) + ":\\";
+    try {
+        const std::string file = p.Dir(root + "*", vbNormal);
+        return QString::fromStdString(file + ":" + p.Dir(root, vbVolume));
+    } catch (const RuntimeError& e) {
+        return QString::number(e.number());
+    }
+}
+
+// A process in a mount namespace of its own, which mounts a tmpfs named
+// /dev/sr0 on a folder ('m') and takes it off again ('u') when told, so a
+// test changes a real mount table without touching the host's.
+struct MountNamespace {
+    explicit MountNamespace(const QByteArray& folder) {
+        int down[2], up[2];
+        if (::pipe(down) != 0 || ::pipe(up) != 0) return;
+        pid = ::fork();
+        if (pid == 0) {
+            ::close(down[1]);
+            ::close(up[0]);
+            char answer = ::unshare(CLONE_NEWNS) == 0 &&
+                                  ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+                              ? 'y'
+                              : 'n';
+            ssize_t n = ::write(up[1], &answer, 1);
+            char order = 0;
+            while (::read(down[0], &order, 1) == 1) {
+                const bool done = order == 'm' ? ::mount("/dev/sr0", folder.constData(), "tmpfs", 0, nullptr) == 0
+                                               : ::umount(folder.constData()) == 0;
+                answer = done ? 'y' : 'n';
+                n = ::write(up[1], &answer, 1);
+            }
+            (void)n;
+            ::_exit(0);
+        }
+        ::close(down[0]);
+        ::close(up[1]);
+        toChild = down[1];
+        fromChild = up[0];
+        char answer = 0;
+        ready = pid > 0 && ::read(fromChild, &answer, 1) == 1 && answer == 'y';
+    }
+    ~MountNamespace() {
+        if (toChild >= 0) ::close(toChild);  // the child ends when its orders end
+        if (fromChild >= 0) ::close(fromChild);
+        if (pid > 0) ::waitpid(pid, nullptr, 0);
+    }
+    bool tell(char order) {
+        char answer = 0;
+        return ::write(toChild, &order, 1) == 1 && ::read(fromChild, &answer, 1) == 1 && answer == 'y';
+    }
+
+    pid_t pid = -1;
+    int toChild = -1, fromChild = -1;
+    bool ready = false;
+};
 
 }  // namespace
 
@@ -333,6 +398,99 @@ private slots:
         QCOMPARE(host->GetDiskFreeSpaceA("I:\\", spc, bps, fc, tc), 0);  // the empty drive
     }
 
+    // The mount table and the disk links are kept between calls, yet a
+    // change of either shows at the next call.
+    void mediaChangesShowAtTheNextCall_data() {
+        QTest::addColumn<QString>("before");  // "disc folder:label"; empty: no disc
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("renamed");    // the new table renamed over the old one
+        QTest::newRow("disc put in") << "" << "disc1:" << false;
+        QTest::newRow("disc taken out") << "disc1:SETUP" << "" << false;
+        QTest::newRow("other disc, table of the same size") << "disc1:" << "disc2:" << false;
+        QTest::newRow("table renamed over the old") << "disc1:" << "disc2:" << true;
+        QTest::newRow("label given") << "disc1:" << "disc1:SETUP" << false;
+        QTest::newRow("label changed") << "disc2:SETUP" << "disc2:SETUQ" << false;
+        QTest::newRow("nothing changed") << "disc2:SETUP" << "disc2:SETUP" << true;
+    }
+    void mediaChangesShowAtTheNextCall() {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(bool, renamed);
+        fx->write("prefix/torvane.ini", "");
+        fx->mkdir("sys/block/sr0");
+        fx->write("disc1/one.txt", "1");
+        fx->write("disc2/two.txt", "2");
+        auto put = [&](const QString& state) {
+            const QString disc = state.section(':', 0, 0), label = state.section(':', 1);
+            QByteArray table = "/dev/vdz / ext4 rw 0 0\n";
+            if (!disc.isEmpty()) table += "/dev/sr0 " + fx->path(disc).toUtf8() + " iso9660 ro 0 0\n";
+            fx->write("proc/self/mounts.new", table);
+            if (renamed)
+                QCOMPARE(std::rename(qPrintable(fx->path("proc/self/mounts.new")), qPrintable(fx->path("proc/self/mounts"))), 0);
+            else
+                fx->write("proc/self/mounts", table);
+            QDir labels(fx->path("disk/by-label"));
+            for (const QString& link : labels.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+                QVERIFY(labels.remove(link));
+            if (!label.isEmpty()) QVERIFY(QFile::link("../../sr0", labels.filePath(label)));
+        };
+        auto expected = [](const QString& state) {
+            const QString disc = state.section(':', 0, 0), label = state.section(':', 1);
+            if (disc.isEmpty()) return QString::number(err::DiskNotReady);
+            return (disc == "disc1" ? "one.txt:" : "two.txt:") + label;
+        };
+        put(before);
+        host = fx->platform();
+        QCOMPARE(host->GetDriveTypeA("E:\\"), uint(DRIVE_CDROM));
+        QCOMPARE(rootOf(*host, 'E'), expected(before));
+        QCOMPARE(rootOf(*host, 'E'), expected(before));
+        put(after);
+        QCOMPARE(rootOf(*host, 'E'), expected(after));
+    }
+
+    // On a real mount table the kernel tells of each change: the table is
+    // read once a change, and not at all while nothing changes.
+    void mountTableFollowsTheKernel() {
+        fx->write("prefix/torvane.ini", "");
+        fx->mkdir("sys/block/sr0");
+        fx->write("disc/setup.exe", "x");
+        MountNamespace ns(QFile::encodeName(fx->path("disc")));
+        if (!ns.ready) QSKIP("no mount namespace of its own here");
+        // The child's table stands in for this process's own.
+        fx->mkdir("ns");
+        QVERIFY(QFile::link("/proc/" + QString::number(ns.pid), fx->path("ns/self")));
+        host::HostSetup setup = fx->setup();
+        setup.procDir = fx->path("ns");
+        host::HostPlatform p(setup);
+        host::MountTable table(setup.procDir);
+
+        char cd = 0;
+        for (char l = 'D'; l <= 'Z' && !cd; ++l)
+            if (p.GetDriveTypeA(std::string(1, l) + ":\\") == DRIVE_CDROM) cd = l;
+        QVERIFY(cd);
+        auto discs = [&] {
+            return std::count_if(table.mounts().begin(), table.mounts().end(),
+                                 [](const host::Mount& m) { return m.source == "/dev/sr0"; });
+        };
+        QCOMPARE(rootOf(p, cd), QString::number(err::DiskNotReady));
+        QCOMPARE(discs(), 0);
+        const int reads = table.reads();
+        QCOMPARE(discs(), 0);
+        QCOMPARE(table.reads(), reads);
+
+        QVERIFY(ns.tell('m'));
+        QCOMPARE(rootOf(p, cd), QString("setup.exe:"));
+        QCOMPARE(discs(), 1);
+        QCOMPARE(table.reads(), reads + 1);
+        QCOMPARE(discs(), 1);
+        QCOMPARE(table.reads(), reads + 1);
+
+        QVERIFY(ns.tell('u'));
+        QCOMPARE(rootOf(p, cd), QString::number(err::DiskNotReady));
+        QCOMPARE(discs(), 0);
+        QCOMPARE(table.reads(), reads + 2);
+    }
+
     void handTypes() {
         fx->write("prefix/torvane.ini", "[Drives]\nM=" + fx->path("d").toUtf8() + ";Network\nN = rel ; floppy\n" +
                                             "c=/elsewhere;cdrom\nx y=/bad;fixed\nO=/mnt/a;b;ramdisk\nP=" +
@@ -379,11 +537,21 @@ private slots:
         if (info.dwNumberOfProcessors <= 64)
             QCOMPARE(std::bitset<64>(info.dwActiveProcessorMask).count(), std::size_t(info.dwNumberOfProcessors));
         QVERIFY(info.dwPageSize >= 4096);
-        if (QSysInfo::currentCpuArchitecture() == "x86_64") {
-            QCOMPARE(info.dwProcessorType, DWORD(586));
-            QCOMPARE(info.wProcessorLevel, std::uint16_t(6));
-            QCOMPARE(info.wProcessorRevision, std::uint16_t((158 << 8) | 10));
+#if defined(Q_PROCESSOR_X86)
+        // Family, model and stepping as the kernel counts them.
+        QHash<QByteArray, uint> cpu;
+        QFile cpuinfo("/proc/cpuinfo");
+        QVERIFY(cpuinfo.open(QIODevice::ReadOnly));
+        for (const QByteArray& line : cpuinfo.readAll().split('\n')) {
+            if (line.trimmed().isEmpty() && !cpu.isEmpty()) break;
+            const QList<QByteArray> kv = line.split(':');
+            if (kv.size() == 2) cpu.insert(kv[0].trimmed(), kv[1].trimmed().toUInt());
         }
+        QCOMPARE(info.dwProcessorType, DWORD(586));
+        QCOMPARE(info.wProcessorArchitecture, std::uint16_t(0));
+        QCOMPARE(uint(info.wProcessorLevel), cpu.value("cpu family"));
+        QCOMPARE(uint(info.wProcessorRevision), (cpu.value("model") << 8) | cpu.value("stepping"));
+#endif
     }
 
     void startupMode_data() {

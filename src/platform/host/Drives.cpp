@@ -5,7 +5,15 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/vfs.h>
+#include <time.h>
+#include <unistd.h>
 
 #include "HostSetup.h"
 #include "IniFile.h"
@@ -95,13 +103,6 @@ UINT typeByName(const QString& name) {
     return names.value(name.trimmed().toLower(), DRIVE_UNKNOWN);
 }
 
-QString byLinkName(const QString& folder, const QString& device) {
-    QDir dir(folder);
-    for (const QFileInfo& link : dir.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
-        if (link.isSymLink() && QFileInfo(link.symLinkTarget()).fileName() == device) return link.fileName();
-    return {};
-}
-
 // udev writes unsafe characters of a label as \xNN.
 QString decodeUdev(const QString& s) {
     QByteArray out;
@@ -141,11 +142,9 @@ const Mount* mountHolding(const QList<Mount>& mounts, const QString& canonical) 
     return best;
 }
 
-}  // namespace
-
-QList<Mount> readMounts(const QString& procDir) {
+QList<Mount> parseMounts(const QByteArray& text) {
     QList<Mount> mounts;
-    for (const QByteArray& line : readSmallFile(procDir + QStringLiteral("/self/mounts")).split('\n')) {
+    for (const QByteArray& line : text.split('\n')) {
         const QStringList f = QString::fromUtf8(line).split(u' ', Qt::SkipEmptyParts);
         if (f.size() < 3) continue;
         mounts.append({unescapeMount(f[0]), unescapeMount(f[1]), f[2]});
@@ -153,9 +152,117 @@ QList<Mount> readMounts(const QString& procDir) {
     return mounts;
 }
 
+QByteArray readFrom(int fd) {
+    QByteArray text;
+    char chunk[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        text.append(chunk, n);
+    }
+    return text;
+}
+
+}  // namespace
+
+FileStamp FileStamp::of(const QString& path) {
+    FileStamp s;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        s.settled = true;  // a missing file stays missing until it is made
+        return s;
+    }
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    auto ns = [](const timespec& t) { return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    // FAT keeps times to 2 s; every other file system more finely.
+    constexpr std::int64_t coarsest = 2000000000;
+    s.exists = true;
+    s.device = st.st_dev;
+    s.inode = st.st_ino;
+    s.size = static_cast<std::uint64_t>(st.st_size);
+    s.modified = ns(st.st_mtim);
+    s.changed = ns(st.st_ctim);
+    s.settled = std::max(s.modified, s.changed) < ns(now) - coarsest;
+    return s;
+}
+
+bool FileStamp::sameAs(const FileStamp& o) const {
+    return settled && o.settled && exists == o.exists && device == o.device && inode == o.inode && size == o.size &&
+           modified == o.modified && changed == o.changed;
+}
+
+MountTable::MountTable(const QString& procDir) : path_(procDir + QStringLiteral("/self/mounts")) {
+    fd_ = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_CLOEXEC);
+    struct statfs fs {};
+    constexpr long procMagic = 0x9fa0;
+    kernelSignals_ = fd_ >= 0 && ::fstatfs(fd_, &fs) == 0 && fs.f_type == procMagic;
+}
+
+MountTable::~MountTable() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void MountTable::read() {
+    QByteArray text;
+    if (kernelSignals_) {
+        if (::lseek(fd_, 0, SEEK_SET) == 0) text = readFrom(fd_);
+    } else {
+        // The stamp before the text: a change while reading shows next time.
+        stamp_ = FileStamp::of(path_);
+        text = readSmallFile(path_);
+    }
+    ++reads_;
+    if (!loaded_ || text != text_) {
+        text_ = text;
+        mounts_ = parseMounts(text_);
+        ++generation_;
+    }
+    loaded_ = true;
+}
+
+const QList<Mount>& MountTable::mounts() {
+    bool stale = !loaded_;
+    if (!stale && kernelSignals_) {
+        pollfd p{fd_, POLLPRI, 0};
+        stale = ::poll(&p, 1, 0) > 0 && (p.revents & (POLLPRI | POLLERR));
+    } else if (!stale) {
+        stale = !FileStamp::of(path_).sameAs(stamp_);
+    }
+    if (stale) read();
+    return mounts_;
+}
+
+std::uint64_t MountTable::generation() {
+    mounts();
+    return generation_;
+}
+
+QString DiskLinks::nameOf(const QString& device) {
+    const std::uint64_t generation = mounts_.generation();
+    const FileStamp now = FileStamp::of(folder_);
+    if (!loaded_ || generation != generation_ || !now.sameAs(stamp_)) {
+        names_.clear();
+        const QDir dir(folder_);
+        // Sorted by name, so the first link to a device wins, as before.
+        for (const QFileInfo& link : dir.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+            if (link.isSymLink()) {
+                const QString target = QFileInfo(link.symLinkTarget()).fileName();
+                if (!names_.contains(target)) names_.insert(target, link.fileName());
+            }
+        stamp_ = now;
+        generation_ = generation;
+        loaded_ = true;
+        ++reads_;
+    }
+    return names_.value(device);
+}
+
 DriveMap DriveMap::build(const QString& driveC, const IniFile& settings, const HostSetup& setup) {
     DriveMap map;
-    map.procDir_ = setup.procDir;
+    map.disks_ = std::make_shared<HostDisks>(setup.procDir, setup.devDiskDir);
+    map.sysDir_ = setup.sysDir;
     map.drives_.insert('C', {'C', DRIVE_FIXED, driveC, {}});
     auto nextLetter = [&map]() -> char {
         for (char l = 'D'; l <= 'Z'; ++l)
@@ -178,7 +285,7 @@ DriveMap DriveMap::build(const QString& driveC, const IniFile& settings, const H
             map.drives_.insert(k[0].toLatin1(), {k[0].toLatin1(), type, QDir::cleanPath(folder), {}});
         }
     } else {
-        const QList<Mount> mounts = readMounts(setup.procDir);
+        const QList<Mount> mounts = map.disks_->mounts.mounts();
         const Mount* rootMount = mountHolding(mounts, QStringLiteral("/"));
         // The host's root is always a drive, so every host path has a name.
         map.drives_.insert('D', {'D', rootMount ? typeOf(*rootMount, setup.sysDir) : DRIVE_FIXED,
@@ -213,7 +320,7 @@ const Drive* DriveMap::find(QChar letter) const {
 QString DriveMap::root(const Drive& drive) const {
     QString folder = drive.folder;
     if (folder.isEmpty()) {
-        for (const Mount& m : readMounts(procDir_))
+        for (const Mount& m : disks_->mounts.mounts())
             if (m.source == drive.device) {
                 folder = m.point;
                 break;
@@ -242,7 +349,14 @@ std::optional<std::pair<char, QString>> DriveMap::locate(const QString& hostPath
     return best;
 }
 
-std::optional<VolumeFacts> volumeFacts(const QString& folder, const HostSetup& setup) {
+UINT DriveMap::typeOfFolder(const QString& hostPath) const {
+    if (!QFileInfo(hostPath).isDir()) return DRIVE_NO_ROOT_DIR;
+    if (const auto place = locate(hostPath)) return drives_.value(place->first).type;
+    const Mount* m = mountHolding(disks_->mounts.mounts(), QFileInfo(hostPath).canonicalFilePath());
+    return m ? typeOf(*m, sysDir_) : DRIVE_FIXED;
+}
+
+std::optional<VolumeFacts> volumeFacts(const QString& folder, HostDisks& disks) {
     struct statvfs fs {};
     if (folder.isEmpty() || ::statvfs(QFile::encodeName(folder).constData(), &fs) != 0) return std::nullopt;
     VolumeFacts facts;
@@ -252,13 +366,14 @@ std::optional<VolumeFacts> volumeFacts(const QString& folder, const HostSetup& s
     const std::uint64_t fsid = fs.f_fsid;
     facts.serial = static_cast<DWORD>(fsid ^ (fsid >> 32));
 
-    const QList<Mount> mounts = readMounts(setup.procDir);
-    if (const Mount* m = mountHolding(mounts, QFileInfo(folder).canonicalFilePath())) {
+    // A copy: the links below may read the table again.
+    const Mount* holding = mountHolding(disks.mounts.mounts(), QFileInfo(folder).canonicalFilePath());
+    if (const std::optional<Mount> m = holding ? std::optional(*holding) : std::nullopt) {
         facts.fileSystem = m->type.toUpper();
         const QString device = deviceName(m->source);
         if (!device.isEmpty()) {
-            facts.label = decodeUdev(byLinkName(setup.devDiskDir + QStringLiteral("/by-label"), device));
-            if (auto serial = serialFromUuid(byLinkName(setup.devDiskDir + QStringLiteral("/by-uuid"), device)))
+            facts.label = decodeUdev(disks.labels.nameOf(device));
+            if (auto serial = serialFromUuid(disks.uuids.nameOf(device)))
                 facts.serial = *serial;
         }
     }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "platform/Platform.h"
@@ -19,8 +22,77 @@ struct Mount {
     QString type;
 };
 
-// The host's mount table, as <proc>/self/mounts lists it.
-QList<Mount> readMounts(const QString& procDir);
+// What stat() tells of a file, to see whether it changed since it was read.
+// A time stamp counts only once it is older than the coarsest clock a file
+// system keeps, so that a change in the same tick is not missed.
+struct FileStamp {
+    static FileStamp of(const QString& path);
+    bool sameAs(const FileStamp& other) const;
+
+    bool exists = false;
+    bool settled = false;  // old enough to be trusted when unchanged
+    std::uint64_t device = 0, inode = 0, size = 0;
+    std::int64_t modified = 0, changed = 0;  // ns
+};
+
+// The host's mount table, <proc>/self/mounts, read again only when it
+// changed. The kernel marks each change for poll() on a descriptor kept
+// open; a plain file (a test's fixture) is read again when its stamp changed.
+class MountTable {
+public:
+    explicit MountTable(const QString& procDir);
+    ~MountTable();
+    MountTable(const MountTable&) = delete;
+    MountTable& operator=(const MountTable&) = delete;
+
+    const QList<Mount>& mounts();
+    // Grows with each change of the table's text, for what is derived from it.
+    std::uint64_t generation();
+    // How often the table was read; for tests.
+    int reads() const { return reads_; }
+
+private:
+    void read();
+
+    QString path_;
+    int fd_ = -1;
+    bool kernelSignals_ = false;
+    bool loaded_ = false;
+    FileStamp stamp_;
+    QByteArray text_;
+    QList<Mount> mounts_;
+    std::uint64_t generation_ = 0;
+    int reads_ = 0;
+};
+
+// The links of a /dev/disk/by-* folder, by the device they point to, read
+// again when the mount table or the folder changed.
+class DiskLinks {
+public:
+    DiskLinks(const QString& folder, MountTable& mounts) : folder_(folder), mounts_(mounts) {}
+    // The name of the first link to the device, such as a label; empty when none.
+    QString nameOf(const QString& device);
+    int reads() const { return reads_; }
+
+private:
+    QString folder_;
+    MountTable& mounts_;
+    bool loaded_ = false;
+    FileStamp stamp_;
+    std::uint64_t generation_ = 0;
+    QHash<QString, QString> names_;
+    int reads_ = 0;
+};
+
+// What the host tells of its file systems, kept between calls.
+struct HostDisks {
+    HostDisks(const QString& procDir, const QString& devDiskDir)
+        : mounts(procDir), labels(devDiskDir + QStringLiteral("/by-label"), mounts),
+          uuids(devDiskDir + QStringLiteral("/by-uuid"), mounts) {}
+    MountTable mounts;
+    DiskLinks labels;
+    DiskLinks uuids;
+};
 
 struct Drive {
     char letter = 0;  // upper case
@@ -45,8 +117,14 @@ public:
     // drive with the longest root winning.
     std::optional<std::pair<char, QString>> locate(const QString& hostPath) const;
 
+    // The type of a host folder named by its host path: that of the drive
+    // holding it, else that of its file system; 1 when it is no folder.
+    platform::UINT typeOfFolder(const QString& hostPath) const;
+    HostDisks& disks() const { return *disks_; }
+
 private:
-    QString procDir_;
+    std::shared_ptr<HostDisks> disks_;
+    QString sysDir_;
     QMap<char, Drive> drives_;
 };
 
@@ -61,6 +139,6 @@ struct VolumeFacts {
     std::uint64_t freeBytes = 0;  // what the user may still write
 };
 
-std::optional<VolumeFacts> volumeFacts(const QString& folder, const HostSetup& setup);
+std::optional<VolumeFacts> volumeFacts(const QString& folder, HostDisks& disks);
 
 }  // namespace host

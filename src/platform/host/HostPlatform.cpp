@@ -253,7 +253,7 @@ struct HostPlatform::State {
     }
 
     std::optional<VolumeFacts> facts(const Drive* drive) const {
-        return drive ? volumeFacts(drives.root(*drive), setup) : std::nullopt;
+        return drive ? volumeFacts(drives.root(*drive), drives.disks()) : std::nullopt;
     }
 
     DosPath parse(const QString& path) const {
@@ -411,7 +411,7 @@ DWORD HostPlatform::GetTempPathA(DWORD nBufferLength, std::string& lpBuffer) {
 
 void HostPlatform::GetSystemInfo(SYSTEM_INFO& lpSystemInfo) {
     lpSystemInfo = SYSTEM_INFO{};
-    fillSystemInfo(setup_.procDir, lpSystemInfo);
+    fillSystemInfo(lpSystemInfo);
 }
 
 BOOL HostPlatform::GetVersionExA(OSVERSIONINFOA& v) {

@@ -4,6 +4,10 @@
 #include <QHash>
 #include <QSysInfo>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
+#endif
+
 #include <pwd.h>
 #include <sched.h>
 #include <unistd.h>
@@ -32,18 +36,37 @@ QHash<QByteArray, std::uint64_t> meminfo(const QString& procDir) {
     return out;
 }
 
-// The first processor's "key : value" lines of cpuinfo.
-QHash<QByteArray, QByteArray> firstCpu(const QString& procDir) {
-    QHash<QByteArray, QByteArray> out;
-    for (const QByteArray& line : readAll(procDir + QStringLiteral("/cpuinfo")).split('\n')) {
-        if (line.trimmed().isEmpty()) {
-            if (!out.isEmpty()) break;
-            continue;
-        }
-        const qsizetype colon = line.indexOf(':');
-        if (colon > 0) out.insert(line.left(colon).trimmed(), line.mid(colon + 1).trimmed());
+// What does not change while the program runs.
+struct FixedFacts {
+    std::uint16_t architecture = 0xFFFF;
+    DWORD type = 0;
+    std::uint16_t level = 0, revision = 0;
+    DWORD pageSize = 4096;
+};
+
+FixedFacts fixedFacts() {
+    FixedFacts f;
+    f.pageSize = static_cast<DWORD>(::sysconf(_SC_PAGESIZE));
+#if defined(__x86_64__) || defined(__i386__)
+    // An x86 processor as the platform's 32-bit versions describe it:
+    // Pentium class, with family, model and stepping counted as the kernel
+    // counts them, from the processor itself rather than from /proc.
+    f.architecture = 0;
+    f.type = 586;
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (__get_cpuid(1, &a, &b, &c, &d)) {
+        unsigned family = (a >> 8) & 0xF, model = (a >> 4) & 0xF;
+        if (family == 0xF) family += (a >> 20) & 0xFF;
+        if (family >= 6) model += ((a >> 16) & 0xF) << 4;
+        f.level = static_cast<std::uint16_t>(family);
+        f.revision = static_cast<std::uint16_t>((model << 8) | (a & 0xF));
     }
-    return out;
+#elif defined(__aarch64__)
+    f.architecture = 12;
+#elif defined(__arm__)
+    f.architecture = 5;
+#endif
+    return f;
 }
 
 }  // namespace
@@ -69,22 +92,13 @@ void fillMemoryStatus(const QString& procDir, MEMORYSTATUS& status) {
     status.dwAvailVirtual = used < space ? space - used : 0;
 }
 
-void fillSystemInfo(const QString& procDir, SYSTEM_INFO& info) {
-    const QString arch = QSysInfo::currentCpuArchitecture();
-    const auto cpu = firstCpu(procDir);
-    if (arch == u"x86_64" || arch == u"i386") {
-        // An x86 processor as the platform's 32-bit versions describe it:
-        // Pentium class, with its family, model and stepping.
-        info.wProcessorArchitecture = 0;
-        info.dwProcessorType = 586;
-        info.wProcessorLevel = static_cast<std::uint16_t>(cpu.value("cpu family").toUInt());
-        info.wProcessorRevision =
-            static_cast<std::uint16_t>((cpu.value("model").toUInt() << 8) | (cpu.value("stepping").toUInt() & 0xFF));
-    } else {
-        info.wProcessorArchitecture = arch == u"arm64" ? 12 : arch == u"arm" ? 5 : 0xFFFF;
-        info.dwProcessorType = 0;
-    }
-    info.dwPageSize = static_cast<DWORD>(::sysconf(_SC_PAGESIZE));
+void fillSystemInfo(SYSTEM_INFO& info) {
+    static const FixedFacts fixed = fixedFacts();
+    info.wProcessorArchitecture = fixed.architecture;
+    info.dwProcessorType = fixed.type;
+    info.wProcessorLevel = fixed.level;
+    info.wProcessorRevision = fixed.revision;
+    info.dwPageSize = fixed.pageSize;
     info.lpMinimumApplicationAddress = 0x10000;
     info.lpMaximumApplicationAddress = sizeof(void*) == 8 ? 0x7FFFFFFEFFFFull : 0x7FFEFFFFull;
     info.dwAllocationGranularity = 0x10000;

@@ -6,9 +6,10 @@
 
 namespace host {
 
-// The platform's records filled from the host's /proc.
+// The platform's records filled from the host: memory from its /proc, the
+// processors from the kernel's answers for this process.
 void fillMemoryStatus(const QString& procDir, platform::MEMORYSTATUS& status);
-void fillSystemInfo(const QString& procDir, platform::SYSTEM_INFO& info);
+void fillSystemInfo(platform::SYSTEM_INFO& info);
 
 // The host name in the platform's form: the first label, upper case, at
 // most 15 characters.
