@@ -522,6 +522,11 @@ private slots:
         QCOMPARE(m.dwAvailPageFile, std::uint64_t(18800 + 512) * 1024);
         QVERIFY(m.dwAvailVirtual <= m.dwTotalVirtual);
 
+        // What this process takes of its address space: statm's size in pages.
+        fx->write("proc/self/statm", "1000 200 100 10 0 300 0\n");
+        host->GlobalMemoryStatus(m);
+        QCOMPARE(m.dwTotalVirtual - m.dwAvailVirtual, std::uint64_t(1000) * std::uint64_t(::sysconf(_SC_PAGESIZE)));
+
         // An older kernel without MemAvailable.
         fx->write("proc/meminfo", "MemTotal: 1000 kB\nMemFree: 100 kB\nBuffers: 50 kB\nCached: 100 kB\n");
         host->GlobalMemoryStatus(m);

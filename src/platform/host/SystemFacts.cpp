@@ -1,13 +1,16 @@
 #include "SystemFacts.h"
 
 #include <QFile>
-#include <QHash>
 #include <QSysInfo>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <cpuid.h>
 #endif
 
+#include <cerrno>
+#include <optional>
+
+#include <fcntl.h>
 #include <pwd.h>
 #include <sched.h>
 #include <unistd.h>
@@ -18,22 +21,35 @@ using namespace platform;
 
 namespace {
 
+// A small file of /proc, read whole; empty when it cannot be read.
 QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    QByteArray text;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return text;
+    char chunk[8192];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        text.append(chunk, n);
+    }
+    ::close(fd);
+    return text;
 }
 
-// "Name:  value kB" lines, values in bytes.
-QHash<QByteArray, std::uint64_t> meminfo(const QString& procDir) {
-    QHash<QByteArray, std::uint64_t> out;
-    for (const QByteArray& line : readAll(procDir + QStringLiteral("/meminfo")).split('\n')) {
-        const qsizetype colon = line.indexOf(':');
-        if (colon < 0) continue;
-        const QList<QByteArray> value = line.mid(colon + 1).simplified().split(' ');
-        const std::uint64_t n = value.value(0).toULongLong();
-        out.insert(line.left(colon), value.value(1) == "kB" ? n * 1024 : n);
+// The value of a "Name:  value kB" line, in bytes; nothing when no line
+// has that name.
+std::optional<std::uint64_t> field(QByteArrayView text, QByteArrayView name) {
+    for (qsizetype at = 0; (at = text.indexOf(name, at)) >= 0; at += name.size()) {
+        qsizetype i = at + name.size();
+        if ((at > 0 && text[at - 1] != '\n') || i >= text.size() || text[i] != ':') continue;
+        for (++i; i < text.size() && (text[i] == ' ' || text[i] == '\t'); ++i) {
+        }
+        std::uint64_t n = 0;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) n = n * 10 + std::uint64_t(text[i] - '0');
+        return text.sliced(i).startsWith(" kB") ? n * 1024 : n;
     }
-    return out;
+    return std::nullopt;
 }
 
 // What does not change while the program runs.
@@ -72,22 +88,23 @@ FixedFacts fixedFacts() {
 }  // namespace
 
 void fillMemoryStatus(const QString& procDir, MEMORYSTATUS& status) {
-    const auto m = meminfo(procDir);
-    const std::uint64_t total = m.value("MemTotal");
-    std::uint64_t avail = m.value("MemAvailable");
-    if (!m.contains("MemAvailable")) avail = m.value("MemFree") + m.value("Buffers") + m.value("Cached");
+    const QByteArray m = readAll(procDir + QStringLiteral("/meminfo"));
+    auto value = [&m](const char* name) { return field(m, name).value_or(0); };
+    const std::uint64_t total = value("MemTotal");
+    const std::optional<std::uint64_t> available = field(m, "MemAvailable");
+    std::uint64_t avail = available ? *available : value("MemFree") + value("Buffers") + value("Cached");
     avail = std::min(avail, total);
     status.dwTotalPhys = total;
     status.dwAvailPhys = avail;
     status.dwMemoryLoad = total ? static_cast<DWORD>((total - avail) * 100 / total) : 0;
-    status.dwTotalPageFile = total + m.value("SwapTotal");
-    status.dwAvailPageFile = avail + m.value("SwapFree");
+    status.dwTotalPageFile = total + value("SwapTotal");
+    status.dwAvailPageFile = avail + value("SwapFree");
 
-    // The address space a program may use, less what this one has taken.
+    // The address space a program may use, less what this one has taken;
+    // statm's first figure is VmSize in pages, and far cheaper than status.
     const std::uint64_t space = sizeof(void*) == 8 ? 0x7FFFFFFE0000ull : 0x7FFE0000ull;
-    std::uint64_t used = 0;
-    for (const QByteArray& line : readAll(procDir + QStringLiteral("/self/status")).split('\n'))
-        if (line.startsWith("VmSize:")) used = line.mid(7).simplified().split(' ').value(0).toULongLong() * 1024;
+    const QByteArray statm = readAll(procDir + QStringLiteral("/self/statm"));
+    const std::uint64_t used = statm.left(statm.indexOf(' ')).toULongLong() * std::uint64_t(::sysconf(_SC_PAGESIZE));
     status.dwTotalVirtual = space;
     status.dwAvailVirtual = used < space ? space - used : 0;
 }
