@@ -5,8 +5,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <cerrno>
-
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -17,6 +15,7 @@
 
 #include "HostSetup.h"
 #include "IniFile.h"
+#include "SystemFacts.h"
 
 namespace host {
 
@@ -152,18 +151,6 @@ QList<Mount> parseMounts(const QByteArray& text) {
     return mounts;
 }
 
-QByteArray readFrom(int fd) {
-    QByteArray text;
-    char chunk[16384];
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        text.append(chunk, n);
-    }
-    return text;
-}
-
 }  // namespace
 
 FileStamp FileStamp::of(const QString& path) {
@@ -207,7 +194,7 @@ MountTable::~MountTable() {
 void MountTable::read() {
     QByteArray text;
     if (kernelSignals_) {
-        if (::lseek(fd_, 0, SEEK_SET) == 0) text = readFrom(fd_);
+        if (::lseek(fd_, 0, SEEK_SET) == 0) text = readToEnd(fd_);
     } else {
         // The stamp before the text: a change while reading shows next time.
         stamp_ = FileStamp::of(path_);

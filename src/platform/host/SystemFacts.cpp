@@ -23,16 +23,9 @@ namespace {
 
 // A small file of /proc, read whole; empty when it cannot be read.
 QByteArray readAll(const QString& path) {
-    QByteArray text;
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return text;
-    char chunk[8192];
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        text.append(chunk, n);
-    }
+    if (fd < 0) return {};
+    const QByteArray text = readToEnd(fd);
     ::close(fd);
     return text;
 }
@@ -86,6 +79,18 @@ FixedFacts fixedFacts() {
 }
 
 }  // namespace
+
+QByteArray readToEnd(int fd) {
+    QByteArray text;
+    char chunk[8192];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        text.append(chunk, n);
+    }
+    return text;
+}
 
 void fillMemoryStatus(const QString& procDir, MEMORYSTATUS& status) {
     const QByteArray m = readAll(procDir + QStringLiteral("/meminfo"));

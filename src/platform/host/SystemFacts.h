@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include "platform/Platform.h"
@@ -10,6 +11,9 @@ namespace host {
 // processors from the kernel's answers for this process.
 void fillMemoryStatus(const QString& procDir, platform::MEMORYSTATUS& status);
 void fillSystemInfo(platform::SYSTEM_INFO& info);
+
+// What is left of an open file, read to its end; /proc's files tell no size.
+QByteArray readToEnd(int fd);
 
 // The host name in the platform's form: the first label, upper case, at
 // most 15 characters.
