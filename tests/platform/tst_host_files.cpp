@@ -26,6 +26,10 @@ QStringList sorted(QStringList list) {
     return list;
 }
 
+// A path of the tables with "<fx>" standing for the fixture's folder, which
+// the tables cannot know yet.
+QString inFixture(const QString& text, const QString& fixture) { return QString(text).replace("<fx>", fixture); }
+
 }  // namespace
 
 class TestHostFiles : public QObject {
@@ -40,6 +44,7 @@ private slots:
         fx->mkdir("d/work/Sub");
         fx->mkdir("d/work/.cache");
         QCOMPARE(::mkfifo(QFile::encodeName(fx->path("d/work/pipe")).constData(), 0600), 0);
+        fx->write("outside/app/pictures/turnon.png", "png");  // below no drive
         host = fx->platform();
     }
     void cleanup() {
@@ -73,11 +78,21 @@ private slots:
         QTest::newRow("root has no dots") << "D:\\*" << vbDirectory << QStringList{"app", "work"};
         QTest::newRow("missing folder") << "D:\\missing\\*" << vbNormal << QStringList{};
         QTest::newRow("no match") << "D:\\work\\*.doc" << vbNormal << QStringList{};
+        QTest::newRow("backslash first: the current drive's root") << "\\work\\*" << vbNormal << files;
+        QTest::newRow("host path") << "<fx>/d/work/*" << vbNormal << files;
+        QTest::newRow("host path, backslashes") << "<fx>/d\\work\\*.TXT" << vbNormal << files;
+        QTest::newRow("host folder alone") << "<fx>//d/work/" << vbNormal << files;
+        QTest::newRow("host path, folders too") << "<fx>/d/work/*" << vbDirectory
+                                                << QStringList{".", "..", "Notes.txt", "Sub", "readonly.txt"};
+        QTest::newRow("host path, case kept") << "<fx>/d/WORK/*" << vbNormal << QStringList{};
+        QTest::newRow("host path below no drive") << "<fx>/outside/app\\pictures\\*" << vbNormal
+                                                  << QStringList{"turnon.png"};
     }
     void listing() {
         QFETCH(QString, path);
         QFETCH(int, attributes);
         QFETCH(QStringList, names);
+        path = inFixture(path, fx->dir.path());
         QStringList got;
         for (std::string name = host->Dir(path.toStdString(), attributes); !name.empty(); name = host->DirNext())
             got << QString::fromStdString(name);
@@ -141,11 +156,19 @@ private slots:
         QTest::newRow("no such drive") << "Q:\\x" << 0 << int(err::DeviceUnavailable);
         QTest::newRow("no medium") << "E:\\x" << 0 << int(err::DiskNotReady);
         QTest::newRow("wildcard") << "D:\\work\\*.txt" << 0 << int(err::BadFileNameOrNumber);
+        QTest::newRow("backslash first: the current drive's root") << "\\work\\Notes.txt" << vbArchive << 0;
+        QTest::newRow("host path") << "<fx>/d/work/Notes.txt" << vbArchive << 0;
+        QTest::newRow("host path, backslashes") << "<fx>/d\\work\\Sub" << vbDirectory << 0;
+        QTest::newRow("host path, case kept") << "<fx>/d/work/NOTES.TXT" << 0 << int(err::FileNotFound);
+        QTest::newRow("host path, missing folder") << "<fx>/d/none/x.txt" << 0 << int(err::PathNotFound);
+        QTest::newRow("host path below no drive") << "<fx>/outside/app" << vbDirectory << 0;
+        QTest::newRow("host root") << "/" << vbDirectory << 0;
     }
     void attributes() {
         QFETCH(QString, path);
         QFETCH(int, attributes);
         QFETCH(int, error);
+        path = inFixture(path, fx->dir.path());
         std::int32_t got = -1;
         QCOMPARE(errorOf([&] { got = host->GetAttr(path.toStdString()); }), error);
         if (!error) QCOMPARE(got, attributes);
@@ -180,6 +203,14 @@ private slots:
         QCOMPARE(errorOf([&] { host->ChDrive("E"); }), int(err::DiskNotReady));
         QCOMPARE(errorOf([&] { host->CurDir("Q"); }), int(err::DeviceUnavailable));
         QCOMPARE(host->CurDir(""), std::string("C:\\WINDOWS\\TEMP"));  // failures change nothing
+
+        // A host folder becomes the current directory of the drive holding it.
+        host->ChDir(fx->path("d/app").replace('/', "\\").replace(0, 1, "/").toStdString());
+        QCOMPARE(host->CurDir("D"), std::string("D:\\app"));
+        QCOMPARE(host->CurDir(""), std::string("C:\\WINDOWS\\TEMP"));
+        QCOMPARE(errorOf([&] { host->ChDir(fx->path("outside/app").toStdString()); }), int(err::PathNotFound));
+        QCOMPARE(errorOf([&] { host->ChDir(fx->path("d/APP").toStdString()); }), int(err::PathNotFound));
+        QCOMPARE(host->CurDir("D"), std::string("D:\\app"));
     }
 
     void placesOutsideEveryDrive() {
@@ -188,7 +219,30 @@ private slots:
         setup.appDir = "/";
         host::HostPlatform p(setup);
         QCOMPARE(p.CurDir(""), std::string("C:\\"));
-        QCOMPARE(p.AppPath(), std::string("C:\\"));
+        QCOMPARE(p.AppPath(), std::string("/"));
+    }
+
+    // The program's folder below no drive is named by its host path, and
+    // what the program builds on it reaches the host's files.
+    void appPathBelowNoDrive() {
+        host::HostSetup setup = fx->setup();
+        setup.appDir = fx->path("outside/app");
+        host::HostPlatform p(setup);
+        const std::string app = p.AppPath();
+        QCOMPARE(QString::fromStdString(app), fx->path("outside/app"));
+        const std::string picture = app + "\\pictures\\turnon.png";
+        QCOMPARE(p.GetAttr(picture), vbArchive);
+        QCOMPARE(p.Dir(app + "\\pictures\\*.PNG", vbNormal), std::string("turnon.png"));
+        QCOMPARE(p.ShellExecuteA(0, "open", picture.c_str(), nullptr, nullptr, SW_SHOWNORMAL), 42);
+        QCOMPARE(fx->launcher.starts.value(0).arguments, QStringList{fx->path("outside/app/pictures/turnon.png")});
+
+        // The program's folder is searched first for a program named alone.
+        makeScript("outside/app/helper", "true");
+        makeScript("d/work/helper", "true");
+        QCOMPARE(p.Shell("helper x", 1), 4321.0);
+        QCOMPARE(fx->launcher.starts.value(1).program, fx->path("outside/app/helper"));
+        QCOMPARE(p.Shell(app + "\\helper", 1), 4321.0);
+        QCOMPARE(fx->launcher.starts.value(2).program, fx->path("outside/app/helper"));
     }
 
     void appPath() {
@@ -217,9 +271,16 @@ private slots:
         QTest::newRow("current directory") << "tool.sh" << "d/work/tool.sh" << QStringList{};
         QTest::newRow("system directory, .exe added") << "systool /q" << "prefix/drive_c/WINDOWS/SYSTEM/SYSTOOL.EXE"
                                                       << QStringList{"/q"};
+        QTest::newRow("backslash first: the current drive's root") << "\\work\\tool.sh" << "d/work/tool.sh"
+                                                                   << QStringList{};
+        QTest::newRow("host path") << "<fx>/d/work/tool.sh a" << "d/work/tool.sh" << QStringList{"a"};
+        QTest::newRow("host path, backslashes, blanks") << "<fx>/d\\work\\My Tools\\run me.sh --go"
+                                                        << "d/work/My Tools/run me.sh" << QStringList{"--go"};
+        QTest::newRow("host path, no extension") << "<fx>/d/app/helper x" << "d/app/helper" << QStringList{"x"};
     }
     void shellStartsPrograms() {
         QFETCH(QString, commandLine);
+        commandLine = inFixture(commandLine, fx->dir.path());
         QFETCH(QString, program);
         QFETCH(QStringList, arguments);
         host->prefix();
@@ -306,11 +367,26 @@ private slots:
                                               << "d/app";
         QTest::newRow("other verb") << QByteArray("print") << QByteArray("D:\\work\\Notes.txt") << QByteArray() << 31
                                     << "";
+        QTest::newRow("backslash first: the current drive's root") << QByteArray("Open") << QByteArray("\\work\\Notes.txt")
+                                                                   << QByteArray("C:\\") << 42 << "d/work/Notes.txt";
+        QTest::newRow("host path") << QByteArray("Open") << QByteArray("<fx>/d/work/Notes.txt") << QByteArray("D:\\app")
+                                   << 42 << "d/work/Notes.txt";
+        QTest::newRow("host path, backslashes") << QByteArray("Open") << QByteArray("<fx>/outside\\app\\pictures\\turnon.png")
+                                                << QByteArray() << 42 << "outside/app/pictures/turnon.png";
+        QTest::newRow("relative to a host directory") << QByteArray("Open") << QByteArray("pictures\\turnon.png")
+                                                      << QByteArray("<fx>/outside/app") << 42
+                                                      << "outside/app/pictures/turnon.png";
+        QTest::newRow("host path, missing file") << QByteArray("Open") << QByteArray("<fx>/d/work/none.txt")
+                                                 << QByteArray() << 2 << "";
+        QTest::newRow("host path, missing folder") << QByteArray("Open") << QByteArray("<fx>/d/none/x.txt")
+                                                   << QByteArray() << 3 << "";
     }
     void shellExecute() {
         QFETCH(QByteArray, verb);
         QFETCH(QByteArray, file);
         QFETCH(QByteArray, directory);
+        file = inFixture(QString::fromUtf8(file), fx->dir.path()).toUtf8();
+        if (!directory.isNull()) directory = inFixture(QString::fromUtf8(directory), fx->dir.path()).toUtf8();
         QFETCH(int, result);
         QFETCH(QString, opened);
         const HINSTANCE got = host->ShellExecuteA(0x55, verb.isNull() ? nullptr : verb.constData(), file.constData(),

@@ -296,10 +296,16 @@ private slots:
         QTest::newRow("unused letter") << "Q:\\" << uint(DRIVE_NO_ROOT_DIR);
         QTest::newRow("not a root") << "C:\\WINDOWS\\" << uint(DRIVE_NO_ROOT_DIR);
         QTest::newRow("current drive") << "" << uint(DRIVE_FIXED);
+        // A host folder: the type of the drive holding it, else of its file system.
+        QTest::newRow("host folder on a drive") << "<fx>/cd\\sub" << uint(DRIVE_CDROM);
+        QTest::newRow("host folder below no drive") << "/" << uint(DRIVE_FIXED);
+        QTest::newRow("host path of no folder") << "<fx>/cd/none" << uint(DRIVE_NO_ROOT_DIR);
     }
     void driveTypes() {
         QFETCH(QString, root);
         QFETCH(uint, type);
+        fx->mkdir("cd/sub");
+        root.replace("<fx>", fx->dir.path());
         QCOMPARE(host->GetDriveTypeA(root.toStdString()), type);
     }
 
@@ -316,6 +322,12 @@ private slots:
         // The same figure for the current drive, in bytes.
         host->ChDrive("D");
         QVERIFY(qAbs(host->DISKSPACEFREE() - storage.bytesAvailable()) < 64 * 1024 * 1024);
+
+        // A host folder as the root.
+        DWORD hostFree = 0, hostTotal = 0;
+        QCOMPARE(host->GetDiskFreeSpaceA(fx->path("d/work").toStdString(), spc, bps, hostFree, hostTotal), 1);
+        QCOMPARE(hostTotal, total);
+        QCOMPARE(host->GetDiskFreeSpaceA("/no/such/folder", spc, bps, hostFree, hostTotal), 0);
 
         QCOMPARE(host->GetDiskFreeSpaceA("E:\\", spc, bps, freeClusters, total), 0);  // no disc
         QCOMPARE(host->GetDiskFreeSpaceA(":\\", spc, bps, freeClusters, total), 0);
@@ -344,6 +356,14 @@ private slots:
         // C: lies on the fixture's root file system, which has no label.
         QCOMPARE(host->GetVolumeInformationA("C:\\", &label, 20, &serial, nullptr, nullptr, nullptr, 0), 1);
         QCOMPARE(cut(label), QString());
+        // A host folder as the root, with backslashes.
+        serial = 0;
+        const std::string d = QString(fx->path("d")).replace('/', '\\').replace(0, 1, '/').toStdString();
+        QCOMPARE(host->GetVolumeInformationA(d, &label, 20, &serial, nullptr, nullptr, nullptr, 0), 1);
+        QCOMPARE(cut(label), QString("TORVANE D"));
+        QCOMPARE(serial, DWORD(0x1A2B3C4D));
+        QCOMPARE(host->Dir(d, vbVolume), std::string("TORVANE D"));
+        QCOMPARE(host->GetVolumeInformationA("/no/such/folder", nullptr, 0, &serial, nullptr, nullptr, nullptr, 0), 0);
     }
 
     void ntfsSerialIsItsLowHalf() {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "Drives.h"
 
@@ -46,7 +47,9 @@ QString entryFor(const QString& folder, const QString& name) {
 
 }  // namespace
 
-QString DosPath::text() const { return QString(QChar(drive)) + QStringLiteral(":\\") + names.join(u'\\'); }
+QString DosPath::text() const {
+    return isHost() ? host : QString(QChar(drive)) + QStringLiteral(":\\") + names.join(u'\\');
+}
 
 bool matchesWildcard(const QString& pattern, const QString& name) {
     if (match(pattern, name)) return true;
@@ -59,6 +62,12 @@ bool matchesWildcard(const QString& pattern, const QString& name) {
 bool hasWildcard(const QString& text) { return text.contains(u'*') || text.contains(u'?'); }
 
 std::optional<DosPath> PathMap::absolute(const QString& path) const {
+    if (isHostPath(path)) {
+        static const QRegularExpression slashes(QStringLiteral("/{2,}"));
+        DosPath out;
+        out.host = QString(path).replace(u'\\', u'/').replace(slashes, QStringLiteral("/"));
+        return out;
+    }
     QString p = path;
     p.replace(u'/', u'\\');
     if (p.startsWith(QStringLiteral("\\\\"))) return std::nullopt;
@@ -84,6 +93,7 @@ std::optional<DosPath> PathMap::absolute(const QString& path) const {
 }
 
 QString PathMap::hostPath(const DosPath& path, QStringList* spelled) const {
+    if (path.isHost()) return path.host;
     const Drive* drive = drives_.find(QChar(path.drive));
     if (!drive) return {};
     QString host = drives_.root(*drive);
@@ -101,7 +111,7 @@ QString PathMap::hostPath(const DosPath& path, QStringList* spelled) const {
 std::optional<DosPath> PathMap::fromHost(const QString& hostPath) const {
     const auto place = drives_.locate(hostPath);
     if (!place) return std::nullopt;
-    return DosPath{place->first, place->second.split(u'/', Qt::SkipEmptyParts)};
+    return DosPath{place->first, place->second.split(u'/', Qt::SkipEmptyParts), {}};
 }
 
 }  // namespace host

@@ -11,11 +11,15 @@ namespace host {
 class DriveMap;
 
 // A full path in the platform's form, taken apart: the drive letter and the
-// names below its root.
+// names below its root. A host path given as such ("/home/a") is kept
+// whole instead, with no drive.
 struct DosPath {
     char drive = 0;
     QStringList names;
-    // "C:\WINDOWS\SYSTEM"; the root is "C:\".
+    QString host;
+    bool isHost() const { return !host.isEmpty(); }
+    bool isRoot() const { return isHost() ? host == u"/" : names.isEmpty(); }
+    // "C:\WINDOWS\SYSTEM"; the root is "C:\". A host path as it is.
     QString text() const;
 };
 
@@ -32,18 +36,20 @@ public:
 
     // "C:\A\B", "C:B" (from C's current directory), "\A" (on the current
     // drive), "A\B" and "." and ".." in any of them. Empty for a share
-    // (\\server\share), which has no host folder.
+    // (\\server\share), which has no host folder. A path starting with
+    // "/" is a host path, taken as it is but for backslashes made slashes.
     std::optional<DosPath> absolute(const QString& path) const;
+    static bool isHostPath(const QString& path) { return path.startsWith(u'/'); }
     // The host path, each name matched without case to one that exists;
     // names that do not exist are kept as written. Empty when the drive is
     // unknown or has no medium. `spelled` receives the names as the host
-    // spells them.
+    // spells them. A host path stays as it is.
     QString hostPath(const DosPath& path, QStringList* spelled = nullptr) const;
     std::optional<DosPath> fromHost(const QString& hostPath) const;
 
     char currentDrive() const { return currentDrive_; }
     void setCurrentDrive(char drive) { currentDrive_ = drive; }
-    DosPath currentDir(char drive) const { return {drive, currentDirs_.value(drive)}; }
+    DosPath currentDir(char drive) const { return {drive, currentDirs_.value(drive), {}}; }
     void setCurrentDir(const DosPath& dir) { currentDirs_[dir.drive] = dir.names; }
 
 private:

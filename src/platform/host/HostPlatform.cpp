@@ -252,8 +252,17 @@ struct HostPlatform::State {
         return r[0].isLetter() ? drives.find(r[0]) : nullptr;
     }
 
+    // The host folder of a root text: a drive's root, or a host path.
+    QString rootFolder(const std::string& root) const {
+        const QString r = from(root);
+        if (PathMap::isHostPath(r)) return paths.hostPath(*paths.absolute(r));
+        const Drive* d = driveOfRoot(root);
+        return d ? drives.root(*d) : QString();
+    }
+
+    std::optional<VolumeFacts> facts(const QString& folder) const { return volumeFacts(folder, drives.disks()); }
     std::optional<VolumeFacts> facts(const Drive* drive) const {
-        return drive ? volumeFacts(drives.root(*drive), drives.disks()) : std::nullopt;
+        return drive ? facts(drives.root(*drive)) : std::nullopt;
     }
 
     DosPath parse(const QString& path) const {
@@ -265,6 +274,7 @@ struct HostPlatform::State {
     // The host path of a runtime path, raising the runtime's errors for a
     // drive that does not exist or has no medium in it.
     QString hostFor(const DosPath& p, QStringList* spelled = nullptr) const {
+        if (p.isHost()) return p.host;
         const Drive* d = drives.find(QChar(p.drive));
         if (!d) raise(err::DeviceUnavailable);
         const QString host = paths.hostPath(p, spelled);
@@ -278,6 +288,14 @@ struct HostPlatform::State {
         return QFileInfo(setup.procDir + QStringLiteral("/self/exe")).canonicalPath();
     }
 
+    // The program's own folder: on its drive, else as the host names it.
+    DosPath appPath() const {
+        if (auto p = paths.fromHost(appFolder())) return *p;
+        DosPath host;
+        host.host = appFolder();
+        return host;
+    }
+
     QString currentHostDir() const { return paths.hostPath(paths.currentDir(paths.currentDrive())); }
 
     // The platform's search for a program started by name: its own
@@ -286,7 +304,7 @@ struct HostPlatform::State {
     QString findProgram(const QString& name) const {
         if (name.isEmpty()) return {};
         QStringList names{name};
-        if (!name.section(u'\\', -1).contains(u'.')) names << name + QStringLiteral(".exe");
+        if (!QString(name).replace(u'/', u'\\').section(u'\\', -1).contains(u'.')) names << name + QStringLiteral(".exe");
         auto fileAt = [&](const QString& path) -> QString {
             auto p = paths.absolute(path);
             const QString host = p ? paths.hostPath(*p) : QString();
@@ -299,7 +317,7 @@ struct HostPlatform::State {
             return {};
         }
         QStringList folders;
-        if (auto app = paths.fromHost(appFolder())) folders << app->text();
+        folders << appPath().text();
         folders << paths.currentDir(paths.currentDrive()).text() << WindowsDir + QStringLiteral("\\SYSTEM")
                 << WindowsDir;
         for (const QString& folder : folders)
@@ -362,7 +380,7 @@ BOOL HostPlatform::GetDiskFreeSpaceA(const std::string& lpRootPathName, DWORD& l
                                      DWORD& lpBytesPerSector, DWORD& lpNumberOfFreeClusters,
                                      DWORD& lpTotalNumberOfClusters) {
     State& s = state();
-    const auto facts = s.facts(s.driveOfRoot(lpRootPathName));
+    const auto facts = s.facts(s.rootFolder(lpRootPathName));
     if (!facts) return 0;
     // 4 KB clusters, made larger only where the count would not fit 32 bits.
     std::uint64_t sectorsPerCluster = 8;
@@ -377,7 +395,9 @@ BOOL HostPlatform::GetDiskFreeSpaceA(const std::string& lpRootPathName, DWORD& l
 }
 
 UINT HostPlatform::GetDriveTypeA(const std::string& lpRootPathName) {
-    const Drive* d = state().driveOfRoot(lpRootPathName);
+    State& s = state();
+    if (PathMap::isHostPath(from(lpRootPathName))) return s.drives.typeOfFolder(s.rootFolder(lpRootPathName));
+    const Drive* d = s.driveOfRoot(lpRootPathName);
     return d ? d->type : DRIVE_NO_ROOT_DIR;
 }
 
@@ -430,7 +450,7 @@ BOOL HostPlatform::GetVolumeInformationA(const std::string& lpRootPathName, std:
                                          DWORD* lpMaximumComponentLength, DWORD* lpFileSystemFlags,
                                          std::string* lpFileSystemNameBuffer, DWORD nFileSystemNameSize) {
     State& s = state();
-    const auto facts = s.facts(s.driveOfRoot(lpRootPathName));
+    const auto facts = s.facts(s.rootFolder(lpRootPathName));
     if (!facts) return 0;
     const std::string label = to(facts->label);
     const std::string fileSystem = to(facts->fileSystem);
@@ -583,10 +603,8 @@ HINSTANCE HostPlatform::ShellExecuteA(HWND, const char* lpOperation, const char*
     const QString dirText = from(lpDirectory);
     auto dir = dirText.isEmpty() ? std::optional(s.paths.currentDir(s.paths.currentDrive())) : s.paths.absolute(dirText);
     if (!dir) return SE_ERR_PNF;
-    QString f = file;
-    f.replace(u'/', u'\\');
-    const bool relative = !f.startsWith(u'\\') && !(f.size() >= 2 && f[1] == u':');
-    const auto target = s.paths.absolute(relative ? dir->text() + u'\\' + f : f);
+    const bool relative = !file.startsWith(u'\\') && !file.startsWith(u'/') && !(file.size() >= 2 && file[1] == u':');
+    const auto target = s.paths.absolute(relative ? dir->text() + u'\\' + file : file);
     const QString host = target ? s.paths.hostPath(*target) : QString();
     if (host.isEmpty()) return SE_ERR_PNF;
     const QFileInfo info(host);
@@ -613,11 +631,15 @@ std::string HostPlatform::Dir(const std::string& pathName, std::int32_t attribut
     State& s = state();
     s.listing.clear();
     s.listingStarted = true;
-    QString text = from(pathName);
-    text.replace(u'/', u'\\');
+    const QString text = from(pathName);
     const bool hasDrive = text.size() >= 2 && text[1] == u':';
 
     if (attributes & vbVolume) {
+        if (PathMap::isHostPath(text)) {
+            const auto facts = s.facts(s.rootFolder(pathName));
+            if (!facts) raise(err::PathNotFound);
+            return to(facts->label);
+        }
         const Drive* d = s.drives.find(hasDrive ? text[0] : QChar(s.paths.currentDrive()));
         if (!d) raise(err::DeviceUnavailable);
         const auto facts = s.facts(d);
@@ -626,7 +648,7 @@ std::string HostPlatform::Dir(const std::string& pathName, std::int32_t attribut
     }
 
     // The folder and the pattern; an empty one, or a folder alone, lists all.
-    qsizetype cut = text.lastIndexOf(u'\\');
+    qsizetype cut = std::max(text.lastIndexOf(u'\\'), text.lastIndexOf(u'/'));
     if (cut < 0 && hasDrive) cut = 1;
     const QString folderText = text.left(cut + 1);
     QString pattern = text.mid(cut + 1);
@@ -635,7 +657,7 @@ std::string HostPlatform::Dir(const std::string& pathName, std::int32_t attribut
     const QString host = s.hostFor(folder);
     if (!QFileInfo(host).isDir()) return {};
 
-    if ((attributes & vbDirectory) && !folder.names.isEmpty())
+    if ((attributes & vbDirectory) && !folder.isRoot())
         for (const QString& dots : {QStringLiteral("."), QStringLiteral("..")})
             if (matchesWildcard(pattern, dots)) s.listing << dots;
     const auto entries =
@@ -661,7 +683,7 @@ std::int32_t HostPlatform::GetAttr(const std::string& pathName) {
     if (hasWildcard(text)) raise(err::BadFileNameOrNumber);
     const DosPath p = s.parse(text);
     const QString host = s.hostFor(p);
-    if (p.names.isEmpty()) return vbDirectory;
+    if (p.isRoot()) return vbDirectory;
     const QFileInfo info(host);
     if (!info.exists()) raise(QFileInfo(info.absolutePath()).isDir() ? err::FileNotFound : err::PathNotFound);
     return attributesOf(info);
@@ -689,18 +711,23 @@ void HostPlatform::ChDir(const std::string& path) {
     State& s = state();
     DosPath p = s.parse(from(path));
     QStringList spelled;
-    if (!QFileInfo(s.hostFor(p, &spelled)).isDir()) raise(err::PathNotFound);
-    // The drive's own directory changes; the current drive stays.
+    const QString host = s.hostFor(p, &spelled);
+    if (!QFileInfo(host).isDir()) raise(err::PathNotFound);
     p.names = spelled;
+    // A host folder can be current only on the drive that holds it.
+    if (p.isHost()) {
+        const auto onDrive = s.paths.fromHost(host);
+        if (!onDrive) raise(err::PathNotFound);
+        p = *onDrive;
+    }
+    // The drive's own directory changes; the current drive stays.
     s.paths.setCurrentDir(p);
 }
 
 std::string HostPlatform::AppPath() {
-    State& s = state();
-    const auto p = s.paths.fromHost(s.appFolder());
-    if (!p) return "C:\\";
-    QString text = p->text();
-    if (!p->names.isEmpty() && text.endsWith(u'\\')) text.chop(1);
+    const DosPath p = state().appPath();
+    QString text = p.text();
+    if (!p.isRoot() && (text.endsWith(u'\\') || text.endsWith(u'/'))) text.chop(1);
     return to(text);
 }
 
