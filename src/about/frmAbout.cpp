@@ -2,9 +2,50 @@
 
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 
+#include "PropertyBag.h"
+#include "URLLink.h"
 #include "app/App.h"
+#include "app/Fonts.h"
 #include "app/Twips.h"
+
+namespace {
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect place, Qt::Alignment alignment,
+                  bool wrap) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->setWordWrap(wrap);
+    twips::place(label, place.x(), place.y(), place.width(), place.height());
+    return label;
+}
+
+void setTextColour(QWidget* w, const QColor& colour) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, colour);
+    w->setPalette(p);
+}
+
+// One line of the etched separator, from x1 to x2 at y, in twips.
+void makeLine(QWidget* parent, const char* name, int x1, int x2, int y, int pixels, const QColor& colour) {
+    auto* line = new QWidget(parent);
+    line->setObjectName(QString::fromLatin1(name));
+    const int left = twips::toPixels(x1);
+    line->setGeometry(left, twips::toPixels(y), twips::toPixels(x2) - left + 1, pixels);
+    QPalette p = line->palette();
+    p.setColor(QPalette::Window, colour);
+    line->setPalette(p);
+    line->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+PropertyBag frmAbout::URLLink1Layout() {
+    return {{QStringLiteral("text"), QStringLiteral("Visit the Torvane Homepage!")},
+            {QStringLiteral("url"), URLLink::HomePage()}};
+}
 
 frmAbout::frmAbout(App& app) : FormBase(app, Kind) {
     // A dialog window stays out of the taskbar; fixed, with no minimise or maximise.
@@ -21,6 +62,36 @@ frmAbout::frmAbout(App& app) : FormBase(app, Kind) {
     cmdOK->setDefault(true);
     cmdOK->setFocus();
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+
+    lblTitle = makeLabel(this, "lblTitle", QStringLiteral("Torvane"), {1080, 240, 3285, 480}, Qt::AlignHCenter, false);
+    lblTitle->setFont(fonts::make(QStringLiteral("Garamond"), 21.75, true));
+    setTextColour(lblTitle, QColor(192, 0, 0));
+
+    lblVersion =
+        makeLabel(this, "lblVersion", QStringLiteral("Version 3.0"), {1080, 780, 3285, 225}, Qt::AlignHCenter, false);
+    lblVersion->setFont(fonts::make(QStringLiteral("Garamond"), 12, true));
+
+    lblDescription = makeLabel(this, "lblDescription",
+                               QStringLiteral("This is the third version of the program: Torvane!  It comes with "
+                                              "many more features than the versions before it, and I hope you "
+                                              "enjoy them.  Torvane is free, so play around with it and see what "
+                                              "it can do."),
+                               {1080, 1200, 3285, 1170}, Qt::AlignLeft, true);
+    setTextColour(lblDescription, Qt::black);
+
+    makeLine(this, "Line1(1)", 90, 5654, 2445, 1, QColor(128, 128, 128));
+    makeLine(this, "Line1(0)", 105, 5654, 2460, 2, QColor(255, 255, 255));
+
+    lblDisclaimer = makeLabel(
+        this, "lblDisclaimer",
+        QStringLiteral("Go ahead and distribute this program to all of your friends!  It's free!"),
+        {255, 2625, 3870, 465}, Qt::AlignLeft, true);
+    setTextColour(lblDisclaimer, Qt::black);
+
+    URLLink1 = new URLLink(app, this);
+    URLLink1->setObjectName(QStringLiteral("URLLink1"));
+    twips::place(URLLink1, 600, 3120, 3375, 375);
+    URLLink1->ReadProperties(URLLink1Layout());
 }
 
 // cmdOK is the default button: Enter presses it wherever the focus is.

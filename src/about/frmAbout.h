@@ -4,6 +4,10 @@
 
 #include "app/FormBase.h"
 
+class PropertyBag;
+class QLabel;
+class URLLink;
+
 // The About box: opens beside the main window and takes no part in the hand-off.
 class frmAbout : public FormBase {
     Q_OBJECT
@@ -11,7 +15,15 @@ public:
     static constexpr WindowKind Kind = WindowKind::frmAbout;
     explicit frmAbout(App& app);
 
+    // What the window keeps of URLLink1 between runs.
+    static PropertyBag URLLink1Layout();
+
+    QLabel* lblTitle = nullptr;
+    QLabel* lblVersion = nullptr;
+    QLabel* lblDescription = nullptr;
+    QLabel* lblDisclaimer = nullptr;
     QPushButton* cmdOK = nullptr;
+    URLLink* URLLink1 = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
