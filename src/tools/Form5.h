@@ -11,8 +11,11 @@ public:
     static constexpr WindowKind Kind = WindowKind::Form5;
     explicit Form5(App& app);
 
+    // The control hide; a member of that name would hide QWidget::hide().
+    QPushButton* hideButton = nullptr;
     QPushButton* Command3 = nullptr;
 
 private:
+    void hide_Click();
     void Command3_Click();
 };
