@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "app/FormBase.h"
@@ -11,8 +13,14 @@ public:
     static constexpr WindowKind Kind = WindowKind::Form6;
     explicit Form6(App& app);
 
+    QLabel* Label2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* txtfile = nullptr;
+    QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
 
 private:
+    bool fileExists(const QString& pattern) const;
+    void Command1_Click();
     void Command2_Click();
 };
