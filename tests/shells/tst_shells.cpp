@@ -134,7 +134,10 @@ private slots:
         FormBase& f = w.ref(kind);
         QVERIFY(f.isVisible());
         QCOMPARE(f.windowTitle(), caption);
-        QCOMPARE(f.geometry(), QRect(px(client.x()), px(client.y()), px(client.width()), px(client.height())));
+        const QRect laidOut(px(client.x()), px(client.y()), px(client.width()), px(client.height()));
+        QCOMPARE(f.geometry().size(), laidOut.size());
+        // Form7 centres itself when it is loaded.
+        if (kind != WindowKind::Form7) QCOMPARE(f.geometry().topLeft(), laidOut.topLeft());
         QVERIFY(!f.windowIcon().isNull());
         const bool fixed = Frame(frame) != Frame::Sizable;
         QCOMPARE(f.minimumSize() == f.maximumSize(), fixed);
