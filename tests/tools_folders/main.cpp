@@ -1,0 +1,12 @@
+#include <QApplication>
+
+int runModShortCutsTests(int argc, char** argv);
+int runShortCutsWindowTests(int argc, char** argv);
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    int failed = 0;
+    failed += runModShortCutsTests(argc, argv);
+    failed += runShortCutsWindowTests(argc, argv);
+    return failed;
+}
