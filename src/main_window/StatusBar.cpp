@@ -25,6 +25,8 @@ QLabel* panel(QWidget* parent) {
 StatusBar::StatusBar(QWidget* parent, Clock& clock, const QString& text)
     : QWidget(parent), clock_(clock), text_(panel(this)), time_(panel(this)), date_(panel(this)),
       grip_(new QSizeGrip(this)), timer_(new QTimer(this)) {
+    // Opaque, so the status line beneath never shows through between panels.
+    setAutoFillBackground(true);
     text_->setText(text);
     text_->setToolTip(text);
     time_->setAlignment(Qt::AlignCenter);
