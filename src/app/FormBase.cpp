@@ -51,21 +51,27 @@ void FormBase::applyOuterSize() {
 bool FormBase::event(QEvent* e) {
     const bool handled = QWidget::event(e);
     // The frame's size is known only once the window manager has framed the
-    // window, a moment after it is first shown; an outer size asked for
-    // before then is applied again as soon as the frame changes, and once
-    // more a little later for managers that report it late.
-    if (outerPending_) {
-        if (e->type() == QEvent::Show) {
-            QTimer::singleShot(150, this, [this] {
+    // window, a moment after it is first shown, and the window is not always
+    // told; so look again a little later too.
+    const QEvent::Type t = e->type();
+    if (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Show) checkFrame();
+    if (t == QEvent::Show) {
+        QTimer::singleShot(150, this, [this] {
+            checkFrame();
+            if (outerPending_) {
                 outerPending_ = false;
                 applyOuterSize();
-            });
-        } else if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && isVisible() &&
-                   frame() != appliedFrame_) {
-            applyOuterSize();
-        }
+            }
+        });
     }
     return handled;
+}
+
+void FormBase::checkFrame() {
+    if (!isVisible() || frame() == appliedFrame_) return;
+    if (outerPending_) applyOuterSize();
+    appliedFrame_ = frame();
+    frameChanged();
 }
 
 void FormBase::returnAndHide() {

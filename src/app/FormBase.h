@@ -37,12 +37,16 @@ protected:
     void returnAndHide();
     void returnAndUnload();
 
+    // The window manager has framed the window, or changed its frame.
+    virtual void frameChanged() {}
+
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     QMargins frame() const;
     void applyOuterSize();
+    void checkFrame();
 
     App& app_;
     WindowKind kind_;

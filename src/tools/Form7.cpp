@@ -119,9 +119,21 @@ int Form7::centredStart(double screen, double window) {
 }
 
 void Form7::Form_Load() {
-    // The outer size counts the frame, which is known only once the window is shown.
+    // The outer size counts the frame, which is known only once the window
+    // is shown, and on some desktops a moment later still.
     app().windows().show(Kind);
-    const QRect area = screen()->availableGeometry();
+    centre();
+    centreOnFrame_ = true;
+}
+
+void Form7::frameChanged() {
+    if (!centreOnFrame_) return;
+    centreOnFrame_ = false;
+    centre();
+}
+
+void Form7::centre() {
+    const QRect area = screen()->geometry();
     setLeft(twips::fromPixels(area.x()) + centredStart(twips::fromPixels(area.width()), Width()));
     setTop(twips::fromPixels(area.y()) + centredStart(twips::fromPixels(area.height()), Height()));
 }

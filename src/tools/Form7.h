@@ -54,6 +54,11 @@ public:
     std::array<QLabel*, tools::SystemColourCount> Names{};
     QPushButton* Command1 = nullptr;
 
+protected:
+    void frameChanged() override;
+
 private:
+    void centre();
+    bool centreOnFrame_ = false;
     void Command1_Click();
 };

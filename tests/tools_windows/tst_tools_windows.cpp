@@ -291,7 +291,7 @@ private slots:
     // the user left it.
     void coloursWindowCentresOnLoad() {
         Form7& w = open<Form7>();
-        const QRect area = w.screen()->availableGeometry();
+        const QRect area = w.screen()->geometry();
         QVERIFY(qAbs(w.frameGeometry().center().x() - area.center().x()) <= 1);
         QVERIFY(qAbs(w.frameGeometry().center().y() - area.center().y()) <= 1);
         QCOMPARE(w.size(), QSize(px(4830), px(4575)));
