@@ -215,6 +215,28 @@ private slots:
         QCOMPARE(names, (QStringList{"Text", "ShowToolTip", "URL", "Text", "ShowToolTip"}));
     }
 
+    // A host that knows the control only by its meta-object reaches the same
+    // three properties, with their browser texts.
+    void propertiesThroughTheMetaObject() {
+        URLLink fresh(ctx->app);
+        fresh.InitProperties();
+        QVERIFY(fresh.setProperty("URL", QStringLiteral("https://a.example/")));
+        QVERIFY(fresh.setProperty("ShowToolTip", true));
+        QCOMPARE(fresh.lblURL->toolTip(), QStringLiteral("https://a.example/"));
+        QVERIFY(fresh.setProperty("Text", QStringLiteral("Go")));
+        QCOMPARE(fresh.property("Text").toString(), QStringLiteral("Go"));
+        const QMetaObject* mo = fresh.metaObject();
+        auto info = [mo](const char* name) {
+            const int i = mo->indexOfClassInfo(name);
+            return i < 0 ? QString() : QString::fromLatin1(mo->classInfo(i).value());
+        };
+        QCOMPARE(info("ClassName"), QStringLiteral("Project1.URLLink"));
+        QCOMPARE(info("Text.Description"), QStringLiteral("Text displayed in control"));
+        QCOMPARE(info("URL.Category"), QStringLiteral("Behavior"));
+        QCOMPARE(info("ShowToolTip.Description"),
+                 QStringLiteral("Determines if the URL is displayed in a tooltip when the mouse is parked over the text"));
+    }
+
     void readProperties_data() {
         QTest::addColumn<PropertyBag>("bag");
         QTest::addColumn<QString>("text");
