@@ -51,4 +51,12 @@ struct TestContext {
     FakeClock clock;
     RecordingExit exit;
     App app{platform, boxes, clock, exit};
+
+    // Opens a secondary window as the main window's openers do.
+    template <class W>
+    W& open() {
+        app.windows().show(W::Kind);
+        app.windows().hide(WindowKind::Form1);
+        return app.windows().get<W>();
+    }
 };

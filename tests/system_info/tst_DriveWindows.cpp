@@ -25,16 +25,9 @@ class TestDriveWindows : public QObject {
 
     std::unique_ptr<TestContext> ctx;
 
-    // As the main window's opener does it.
-    template <class W>
-    W& open() {
-        ctx->app.windows().show(W::Kind);
-        ctx->app.windows().hide(WindowKind::Form1);
-        return ctx->app.windows().get<W>();
-    }
 
     Form3& queried(const QString& typed) {
-        Form3& w = open<Form3>();
+        Form3& w = ctx->open<Form3>();
         w.Text1->setText(typed);
         QTest::mouseClick(w.Command1, Qt::LeftButton);
         return w;
@@ -110,7 +103,7 @@ private slots:
     }
 
     void enterStartsNoQuery() {
-        Form3& w = open<Form3>();
+        Form3& w = ctx->open<Form3>();
         w.Text1->setText(QStringLiteral("c"));
         QTest::keyClick(w.Text1, Qt::Key_Return);
         QCOMPARE(ctx->platform.count("GetDiskFreeSpaceA"), 0);
@@ -142,7 +135,7 @@ private slots:
         c.sectorsPerCluster = 1;
         c.bytesPerSector = bytesPerSector;
         c.freeClusters = freeClusters;
-        Form3& w = open<Form3>();
+        Form3& w = ctx->open<Form3>();
         QCOMPARE(w.DiskSpace(QStringLiteral("c")), double(freeClusters) * bytesPerSector);
         QCOMPARE(w.Label1->text(), expected);
     }
@@ -164,7 +157,7 @@ private slots:
         QVERIFY(windows.isLoaded(WindowKind::Form3));
         QVERIFY(!windows.isVisible(WindowKind::Form3));
 
-        Form3& again = open<Form3>();
+        Form3& again = ctx->open<Form3>();
         QCOMPARE(&again, first);  // no new load
         QCOMPARE(again.Text1->text(), QStringLiteral("c"));
         QCOMPARE(again.Label1->text(), QStringLiteral("1,048,576,000 bytes"));
@@ -172,7 +165,7 @@ private slots:
 
     void form4ListsTheExample() {
         makeExampleMachine(ctx->platform);
-        Form4& w = open<Form4>();
+        Form4& w = ctx->open<Form4>();
         QTest::mouseClick(w.cmdgetdrives, Qt::LeftButton);
         const QString expected = crlfLines(
             {"a:\\  is a Removeable Drive", "c:\\  is a Local Drive", "d:\\  is a CD-ROM Drive"});
@@ -199,13 +192,13 @@ private slots:
         QFETCH(uint, code);
         QFETCH(QString, list);
         ctx->platform.drives['C'].type = code;
-        Form4& w = open<Form4>();
+        Form4& w = ctx->open<Form4>();
         QTest::mouseClick(w.cmdgetdrives, Qt::LeftButton);
         QCOMPARE(w.listText(), list);
     }
 
     void form4TwoClicksGiveOneList() {
-        Form4& w = open<Form4>();
+        Form4& w = ctx->open<Form4>();
         w.txtalldrives->setPlainText(QStringLiteral("typed by the user"));
         QTest::mouseClick(w.cmdgetdrives, Qt::LeftButton);
         QTest::mouseClick(w.cmdgetdrives, Qt::LeftButton);
@@ -214,19 +207,19 @@ private slots:
     }
 
     void form4ReturnHidesAndKeepsTheList() {
-        Form4* w = &open<Form4>();
+        Form4* w = &ctx->open<Form4>();
         QTest::mouseClick(w->cmdgetdrives, Qt::LeftButton);
         QTest::mouseClick(w->Command2, Qt::LeftButton);
         Windows& windows = ctx->app.windows();
         QVERIFY(windows.isVisible(WindowKind::Form1));
         QVERIFY(windows.isLoaded(WindowKind::Form4));
         QVERIFY(!windows.isVisible(WindowKind::Form4));
-        QCOMPARE(&open<Form4>(), w);
+        QCOMPARE(&ctx->open<Form4>(), w);
         QCOMPARE(w->txtalldrives->toPlainText(), QStringLiteral("c:\\  is a Local Drive\n"));
     }
 
     void focusOrders() {
-        Form3& f3 = open<Form3>();
+        Form3& f3 = ctx->open<Form3>();
         QApplication::setActiveWindow(&f3);
         QVERIFY(QTest::qWaitForWindowActive(&f3));
         QCOMPARE(QApplication::focusWidget(), f3.Text1);
@@ -235,7 +228,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), f3.Command2);
 
-        Form4& f4 = open<Form4>();
+        Form4& f4 = ctx->open<Form4>();
         QApplication::setActiveWindow(&f4);
         QVERIFY(QTest::qWaitForWindowActive(&f4));
         QCOMPARE(QApplication::focusWidget(), f4.txtalldrives);

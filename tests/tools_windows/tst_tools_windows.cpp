@@ -48,13 +48,6 @@ class TestToolsWindows : public QObject {
 
     std::unique_ptr<TestContext> ctx;
 
-    // As the main window's opener does it.
-    template <class W>
-    W& open() {
-        ctx->app.windows().show(W::Kind);
-        ctx->app.windows().hide(WindowKind::Form1);
-        return ctx->app.windows().get<W>();
-    }
 
     std::vector<FakeCall> shells() const { return ctx->platform.callsTo("Shell"); }
 
@@ -109,7 +102,7 @@ private slots:
         QFETCH(QPoint, picture);
         QFETCH(QPoint, name);
         QFETCH(int, nameHeight);
-        Form2& w = open<Form2>();
+        Form2& w = ctx->open<Form2>();
         QLabel* icon = w.Icon[index];
         QLabel* label = w.Iconname[index];
 
@@ -152,7 +145,7 @@ private slots:
     void appletClicksThatStartNothing() {
         QFETCH(int, button);
         QFETCH(bool, onLabel1);
-        Form2& w = open<Form2>();
+        Form2& w = ctx->open<Form2>();
         QTest::mouseClick(onLabel1 ? static_cast<QWidget*>(w.Label1) : w.Icon[3], Qt::MouseButton(button));
         QCOMPARE(ctx->platform.count("Shell"), 0);
     }
@@ -161,7 +154,7 @@ private slots:
     // refuses shows nothing and leaves the window as it was.
     void refusedAppletsAreIgnored() {
         ctx->platform.shellAccepts = [](const std::string&) { return false; };
-        Form2& w = open<Form2>();
+        Form2& w = ctx->open<Form2>();
         QTest::mouseClick(w.Icon[14], Qt::LeftButton);
         QTest::mouseClick(w.Icon[14], Qt::LeftButton);
         QCOMPARE(ctx->platform.count("Shell"), 2);
@@ -173,7 +166,7 @@ private slots:
     }
 
     void note() {
-        Form2& w = open<Form2>();
+        Form2& w = ctx->open<Form2>();
         QCOMPARE(w.Label1->text(), QStringLiteral("Note:  These are only the basic Control Panel functions.  You may "
                                                   "have others not listed here."));
         QCOMPARE(w.Label1->geometry(), pxRect(600, 3120, 4455, 495));
@@ -184,7 +177,7 @@ private slots:
 
     // Each click asks again for the untitled taskbar and hides it.
     void hideTaskbar() {
-        Form5& w = open<Form5>();
+        Form5& w = ctx->open<Form5>();
         QCOMPARE(w.findChild<QPushButton*>(QStringLiteral("hide")), w.hideButton);
         QCOMPARE(w.hideButton->text(), QStringLiteral("Hide taskbar"));
         QCOMPARE(w.hideButton->geometry(), pxRect(960, 600, 1335, 375));
@@ -242,7 +235,7 @@ private slots:
         p.addFile("C:\\DOCS\\notes.txt", vbArchive);
         p.addFile("C:\\DOCS\\secret.txt", vbHidden);
         p.addFile("C:\\IO.SYS", vbSystem | vbHidden);
-        Form6& w = open<Form6>();
+        Form6& w = ctx->open<Form6>();
         w.txtfile->setText(typed);
 
         QTest::mouseClick(w.Command1, Qt::LeftButton);
@@ -290,7 +283,7 @@ private slots:
     // Centred when loaded, and only then: a later opening finds it where
     // the user left it.
     void coloursWindowCentresOnLoad() {
-        Form7& w = open<Form7>();
+        Form7& w = ctx->open<Form7>();
         const QRect area = w.screen()->geometry();
         QVERIFY(qAbs(w.frameGeometry().center().x() - area.center().x()) <= 1);
         QVERIFY(qAbs(w.frameGeometry().center().y() - area.center().y()) <= 1);
@@ -299,7 +292,7 @@ private slots:
         w.move(10, 20);
         QTest::mouseClick(w.Command1, Qt::LeftButton);
         QVERIFY(!w.isVisible());
-        Form7& again = open<Form7>();
+        Form7& again = ctx->open<Form7>();
         QCOMPARE(&again, &w);
         QCOMPARE(again.frameGeometry().topLeft(), QPoint(10, 20));
     }
@@ -351,7 +344,7 @@ private slots:
         QFETCH(int, group);
         QFETCH(int, role);
         const QPalette before = QApplication::palette();
-        Form7& w = open<Form7>();
+        Form7& w = ctx->open<Form7>();
         auto* swatch = w.Frame->findChild<QWidget*>(QStringLiteral("Picture%1").arg(number));
         auto* name = w.Frame->findChild<QLabel*>(label);
         QVERIFY(swatch && name);
@@ -374,7 +367,7 @@ private slots:
     }
 
     void frame() {
-        Form7& w = open<Form7>();
+        Form7& w = ctx->open<Form7>();
         QCOMPARE(w.Frame->objectName(), QStringLiteral("Frame"));
         QVERIFY(w.Frame->title().isEmpty());
         QCOMPARE(w.Frame->geometry(), pxRect(0, 0, 4695, 3975));
