@@ -1,5 +1,7 @@
 #include "frmAbout.h"
 
+#include <QWindow>
+
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -45,6 +47,14 @@ void makeLine(QWidget* parent, const char* name, int x1, int x2, int y, int pixe
 PropertyBag frmAbout::URLLink1Layout() {
     return {{QStringLiteral("text"), QStringLiteral("Visit the Torvane Homepage!")},
             {QStringLiteral("url"), URLLink::HomePage()}};
+}
+
+void frmAbout::showEvent(QShowEvent* event) {
+    // Owned by the main window, as a box kept out of the taskbar is: desktops
+    // list no window that stands for another one.
+    FormBase* main = app().windows().loaded(WindowKind::Form1);
+    if (main && main->windowHandle() && windowHandle()) windowHandle()->setTransientParent(main->windowHandle());
+    FormBase::showEvent(event);
 }
 
 frmAbout::frmAbout(App& app) : FormBase(app, Kind) {

@@ -26,6 +26,7 @@ public:
     URLLink* URLLink1 = nullptr;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
