@@ -58,7 +58,7 @@ void frmAbout::showEvent(QShowEvent* event) {
 }
 
 frmAbout::frmAbout(App& app) : FormBase(app, Kind) {
-    // A dialog window stays out of the taskbar; fixed, with no minimise or maximise.
+    // A fixed dialog frame, with no minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("About Torvane 3.0"));
