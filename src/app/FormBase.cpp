@@ -21,13 +21,29 @@ QMargins FormBase::frame() const {
             outer.bottom() - inner.bottom()};
 }
 
-double FormBase::Left() const { return twips::fromPixels(frameGeometry().x()); }
-double FormBase::Top() const { return twips::fromPixels(frameGeometry().y()); }
+// A place set in twips reads back as set, fractions included, as long as the
+// window has not moved since; pixels hold only whole multiples of 15.
+double FormBase::Left() const {
+    const int x = frameGeometry().x();
+    return x == twips::toPixels(askedLeft_) ? askedLeft_ : twips::fromPixels(x);
+}
+
+double FormBase::Top() const {
+    const int y = frameGeometry().y();
+    return y == twips::toPixels(askedTop_) ? askedTop_ : twips::fromPixels(y);
+}
 double FormBase::Width() const { return twips::fromPixels(frameGeometry().width()); }
 double FormBase::Height() const { return twips::fromPixels(frameGeometry().height()); }
 
-void FormBase::setLeft(double t) { move(twips::toPixels(t), frameGeometry().y()); }
-void FormBase::setTop(double t) { move(frameGeometry().x(), twips::toPixels(t)); }
+void FormBase::setLeft(double t) {
+    askedLeft_ = t;
+    move(twips::toPixels(t), frameGeometry().y());
+}
+
+void FormBase::setTop(double t) {
+    askedTop_ = t;
+    move(frameGeometry().x(), twips::toPixels(t));
+}
 
 void FormBase::setWidth(double t) {
     outerWidth_ = t;

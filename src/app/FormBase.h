@@ -53,5 +53,7 @@ private:
     double outerWidth_ = -1;   // asked-for outer size, kept until the frame is known
     double outerHeight_ = -1;
     bool outerPending_ = false;
+    double askedLeft_ = -1e9;  // the last place set, in twips
+    double askedTop_ = -1e9;
     QMargins appliedFrame_;
 };

@@ -178,6 +178,9 @@ private slots:
         f.setLeft(4012.5);
         QCOMPARE(f.Width(), 3975.0);
         QCOMPARE(f.frameGeometry().x(), 268);
+        QCOMPARE(f.Left(), 4012.5);  // reads back as set
+        f.move(100, 50);
+        QCOMPARE(f.Left(), 1500.0);
     }
 
 private:
