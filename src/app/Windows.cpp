@@ -19,7 +19,7 @@ void Windows::add(WindowKind kind, Factory factory) { factories_[kind] = std::mo
 FormBase& Windows::ref(WindowKind kind) {
     if (FormBase* w = loaded(kind)) return *w;
     auto factory = factories_.value(kind);
-    Q_ASSERT_X(factory, "Windows::ref", qPrintable(windowKindName(kind)));
+    if (!factory) qFatal("no window registered for %s", qPrintable(windowKindName(kind)));
     FormBase* w = factory(app_);
     w->setObjectName(windowKindName(kind));
     loaded_[kind] = w;

@@ -3,7 +3,9 @@
 // Stand-ins for the services of App: message boxes that are recorded instead
 // of blocking, a settable clock and an exit that only counts.
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QEvent>
 #include <QString>
 #include <QVector>
 
@@ -46,6 +48,10 @@ public:
 
 // A fresh machine and a fresh program frame; make one per test.
 struct TestContext {
+    // Windows unloaded during the test go now, while the services they
+    // refer to still exist.
+    ~TestContext() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
     FakePlatform platform;
     RecordingMessageBoxes boxes;
     FakeClock clock;
