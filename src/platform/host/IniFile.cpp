@@ -3,8 +3,6 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include <algorithm>
-
 namespace host {
 
 IniFile IniFile::read(const QString& path) {
@@ -16,16 +14,7 @@ IniFile IniFile::read(const QString& path) {
         const QString line = QString::fromUtf8(raw).trimmed();
         if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#')) continue;
         if (line.startsWith(u'[') && line.endsWith(u']')) {
-            const QString name = line.mid(1, line.size() - 2).trimmed();
-            auto it = std::find_if(ini.sections_.begin(), ini.sections_.end(), [&](const Section& s) {
-                return s.name.compare(name, Qt::CaseInsensitive) == 0;
-            });
-            if (it == ini.sections_.end()) {
-                ini.sections_.append({name, {}});
-                current = &ini.sections_.last();
-            } else {
-                current = &*it;
-            }
+            current = &ini.section(line.mid(1, line.size() - 2).trimmed());
             continue;
         }
         const qsizetype eq = line.indexOf(u'=');
@@ -46,6 +35,13 @@ bool IniFile::write(const QString& path) const {
     if (!file.open(QIODevice::WriteOnly)) return false;
     file.write(out);
     return file.commit();
+}
+
+IniFile::Section& IniFile::section(const QString& name) {
+    for (Section& s : sections_)
+        if (s.name.compare(name, Qt::CaseInsensitive) == 0) return s;
+    sections_.append({name, {}});
+    return sections_.last();
 }
 
 const IniFile::Section* IniFile::find(const QString& name) const {
@@ -73,19 +69,14 @@ QString IniFile::value(const QString& section, const QString& key, const QString
 }
 
 void IniFile::setValue(const QString& section, const QString& key, const QString& value) {
-    auto s = std::find_if(sections_.begin(), sections_.end(),
-                          [&](const Section& x) { return x.name.compare(section, Qt::CaseInsensitive) == 0; });
-    if (s == sections_.end()) {
-        sections_.append({section, {}});
-        s = sections_.end() - 1;
-    }
-    for (auto it = s->entries.rbegin(); it != s->entries.rend(); ++it) {
+    Section& s = this->section(section);
+    for (auto it = s.entries.rbegin(); it != s.entries.rend(); ++it) {
         if (it->first.compare(key, Qt::CaseInsensitive) == 0) {
             it->second = value;
             return;
         }
     }
-    s->entries.append({key, value});
+    s.entries.append({key, value});
 }
 
 }  // namespace host

@@ -29,6 +29,8 @@ private:
         QList<QPair<QString, QString>> entries;
     };
     const Section* find(const QString& name) const;
+    // The section of that name, added at the end when there is none.
+    Section& section(const QString& name);
 
     QList<Section> sections_;
 };
