@@ -324,14 +324,21 @@ void Form1::resizeEvent(QResizeEvent*) {
     StatusBar1->setGeometry(0, height() - statusHeight, width(), statusHeight);
 }
 
-void Form1::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void Form1::mousePressEvent(QMouseEvent* event) {
+    moveStarted_ = false;
+    event->accept();
+}
 
 void Form1::mouseMoveEvent(QMouseEvent* event) { Form_MouseMove(event->buttons()); }
 
 void Form1::mouseReleaseEvent(QMouseEvent* event) { Form_MouseUp(event->button(), event->globalPosition().toPoint()); }
 
 void Form1::Form_MouseMove(Qt::MouseButtons Button) {
-    if (Button != Qt::LeftButton) return;
+    // The desktop moves the window until the button goes up, without
+    // blocking here; more moves may arrive before it takes over, and asking
+    // again then would start a second move that outlasts the press.
+    if (Button != Qt::LeftButton || moveStarted_) return;
+    moveStarted_ = true;
     platform::Platform& p = app().platform();
     p.ReleaseCapture();
     p.SendMessageA(hwnd(), platform::WM_NCLBUTTONDOWN, platform::HTCAPTION, 0);

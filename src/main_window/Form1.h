@@ -130,6 +130,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    bool moveStarted_ = false;  // for the press under way
     void buildToolbar();
     void buildPanels();
     void buildLogoTabs();

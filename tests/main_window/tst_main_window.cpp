@@ -963,6 +963,7 @@ private slots:
         QTest::mousePress(w, Qt::LeftButton, {}, at);
         if (withRight) QTest::mousePress(w, Qt::RightButton, {}, at);
         QTest::mouseMove(w, at + QPoint(10, 10));
+        QTest::mouseMove(w, at + QPoint(20, 20));  // one press starts one move
         if (withRight) QTest::mouseRelease(w, Qt::RightButton, {}, at);
         QTest::mouseRelease(w, Qt::LeftButton, {}, at);
         for (QMenu* m : qApp->findChildren<QMenu*>()) m->hide();
