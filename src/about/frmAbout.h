@@ -25,6 +25,8 @@ public:
     QPushButton* cmdOK = nullptr;
     URLLink* URLLink1 = nullptr;
 
+    bool hasReturn() const override { return false; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -19,6 +19,10 @@ public:
     virtual void Form_Load() {}
     virtual void Form_Unload() {}
 
+    // Whether a button of the window brings the main window back; closing
+    // the window by its frame then does so too.
+    virtual bool hasReturn() const { return kind_ != WindowKind::Form1; }
+
     // The place and size of the client area, in twips, as a window is laid out.
     void setClientTwips(int left, int top, int width, int height);
 

@@ -63,10 +63,10 @@ void Windows::unload(WindowKind kind) {
 }
 
 void Windows::closedByFrame(WindowKind kind) {
-    // Closing a secondary window acts as its Return, so the user is never
-    // left without a window; the About box only closes.
-    if (kind != WindowKind::Form1 && kind != WindowKind::frmAbout && !isVisible(WindowKind::Form1))
-        show(WindowKind::Form1);
+    // Closing a window that has a Return acts as it, so the user is never
+    // left without a window.
+    FormBase* w = loaded(kind);
+    if (w && w->hasReturn() && !isVisible(WindowKind::Form1)) show(WindowKind::Form1);
     unload(kind);
     // Hidden windows would keep the process alive with nothing on screen.
     const bool anyShown = std::any_of(loaded_.cbegin(), loaded_.cend(), [](const QPointer<FormBase>& w) {

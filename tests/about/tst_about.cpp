@@ -11,6 +11,8 @@
 #include "about/PropertyBag.h"
 #include "about/Register.h"
 #include "about/URLLink.h"
+#include <QCloseEvent>
+
 #include "about/frmAbout.h"
 #include "app/Fonts.h"
 
@@ -359,6 +361,21 @@ private slots:
 
     // The link reads its saved layout at each load and opens the home page
     // with the hourglass, the box staying open beside the main window.
+    // The About box has no Return: closing it by its frame leaves the main
+    // window as it was, even when the main window is hidden.
+    void closingTheAboutBoxLeavesTheMainWindowAlone() {
+        Windows& w = ctx->app.windows();
+        w.show(WindowKind::Form1);
+        w.show(WindowKind::frmAbout);
+        w.show(WindowKind::Form3);
+        w.hide(WindowKind::Form1);
+        QCloseEvent close;
+        QApplication::sendEvent(&w.ref(WindowKind::frmAbout), &close);
+        QVERIFY(!w.isLoaded(WindowKind::frmAbout));
+        QVERIFY(!w.isVisible(WindowKind::Form1));
+        QCOMPARE(ctx->exit.immediateExits, 0);
+    }
+
     void aboutLink() {
         Windows& w = ctx->app.windows();
         w.show(WindowKind::Form1);

@@ -12,6 +12,7 @@ public:
     StubWindow(App& app, WindowKind kind, bool unloadOnReturn);
     QPushButton* Return = nullptr;
     int loads = 0;
+    bool hasReturn() const override { return kind() != WindowKind::frmAbout; }
     void Form_Load() override { ++loads; }
 };
 
