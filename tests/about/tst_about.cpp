@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
@@ -11,8 +12,6 @@
 #include "about/PropertyBag.h"
 #include "about/Register.h"
 #include "about/URLLink.h"
-#include <QCloseEvent>
-
 #include "about/frmAbout.h"
 #include "app/Fonts.h"
 
