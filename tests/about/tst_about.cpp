@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "ControlTable.h"
 #include "StubWindow.h"
 #include "TestServices.h"
 #include "about/PropertyBag.h"
@@ -344,6 +345,13 @@ private slots:
                                                             l->text());
         QVERIFY2(needed.height() <= l->height(), qPrintable(name));
     }
+
+    // OK comes first in the tab order, so it holds the focus at the start.
+    void aboutControls_data() {
+        controls::addColumns();
+        controls::row("cmdOK", "OK", {4245, 2880, 1260, 345}, "", 1);
+    }
+    void aboutControls() { controls::check(&ctx->app.windows().get<frmAbout>()); }
 
     // Grey above white, one pixel apart, across the window.
     void separator() {

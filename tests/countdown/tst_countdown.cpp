@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "ControlTable.h"
 #include "StubWindow.h"
 #include "TestServices.h"
 #include "countdown/Register.h"
@@ -40,6 +41,36 @@ private slots:
     void cleanup() {
         ctx.reset();
         QLocale::setDefault(QLocale::c());
+    }
+
+    // The controls as the window is created, before its Load and first tick.
+    void layout_data() {
+        controls::addColumns();
+        QTest::addColumn<bool>("grey");
+        const char* const font = "MS Sans Serif 8.25";
+        controls::row("Label4", "Today is -", {120, 120, 855, 255}, font, -1) << false;
+        controls::row("Label1", "Label1", {960, 120, 2175, 255}, font, -1) << true;
+        controls::row("Label5", "That's ", {120, 480, 615, 255}, font, -1) << false;
+        controls::row("Label6", "Label6", {960, 480, 1215, 255}, font, -1) << true;
+        controls::row("Label8", "Label8", {120, 840, 3015, 255}, font, -1) << true;
+        controls::row("Label2", "Until the year 2000!", {240, 1200, 1935, 255}, font, -1) << false;
+        controls::row("Command1", "Return", {1440, 1680, 1215, 375}, font, -1) << false;
+    }
+    void layout() {
+        QFETCH(bool, grey);
+        frmMillen f(ctx->app);
+        auto* label = qobject_cast<QLabel*>(controls::check(&f));
+        if (!label) return;
+        QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), int(Qt::AlignLeft));
+        QVERIFY(!label->wordWrap());
+        QCOMPARE(label->frameShape(), QFrame::NoFrame);
+        // A label without colours of its own shows the window's.
+        const QPalette& window = f.palette();
+        const QColor back = grey ? QColor(192, 192, 192) : window.color(QPalette::Button);
+        const QColor text = grey ? QColor(Qt::black) : window.color(QPalette::ButtonText);
+        QCOMPARE(label->palette().color(QPalette::Window), back);
+        QCOMPARE(label->palette().color(QPalette::WindowText), text);
+        if (grey) QVERIFY(label->autoFillBackground());
     }
 
     void timeLine_data() {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "ControlTable.h"
 #include "Machines.h"
 #include "StubWindow.h"
 #include "TestServices.h"
@@ -147,6 +148,41 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("Drive Free space"));
         QCOMPARE(w.Label2->text(), QStringLiteral("Enter Drive letter:"));
         QCOMPARE(w.Label1->text(), QString());
+    }
+
+    // The focus orders of both windows are those of focusOrders().
+    void form3Controls_data() {
+        controls::addColumns();
+        QTest::addColumn<int>("alignment");
+        const int left = Qt::AlignLeft, centre = Qt::AlignHCenter;
+        controls::row("Label2", "Enter Drive letter:", {120, 120, 2055, 255}, "Garamond 11.25 bold", -1) << left;
+        controls::row("Text1", "", {2400, 120, 375, 285}, "", -1) << left;
+        controls::row("Label1", "", {120, 600, 3015, 375}, "MS Sans Serif 8.25 bold", -1) << centre;
+        controls::row("Command1", "Get free space", {360, 1320, 1215, 375}, "", -1) << 0;
+        controls::row("Command2", "Return", {1800, 1320, 1215, 375}, "", -1) << 0;
+    }
+    void form3Controls() {
+        QFETCH(int, alignment);
+        QWidget* c = controls::check(&ctx->open<Form3>());
+        if (!c) return;
+        if (auto* label = qobject_cast<QLabel*>(c)) QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), alignment);
+        // Neither button is the default: Enter in the box starts no query.
+        if (auto* button = qobject_cast<QPushButton*>(c)) QVERIFY(!button->isDefault() && !button->autoDefault());
+    }
+
+    void form4Controls_data() {
+        controls::addColumns();
+        controls::row("txtalldrives", "", {840, 480, 2775, 3255}, "", -1);
+        controls::row("cmdgetdrives", "Get drives and types", {720, 3960, 1695, 375}, "", -1);
+        controls::row("Command2", "Return", {2760, 3960, 1215, 375}, "", -1);
+    }
+    void form4Controls() {
+        QWidget* c = controls::check(&ctx->open<Form4>());
+        if (!c) return;
+        if (auto* box = qobject_cast<QPlainTextEdit*>(c)) {
+            QVERIFY(!box->isReadOnly());
+            QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        }
     }
 
     void form3ReturnHidesAndReopensAsLeft() {

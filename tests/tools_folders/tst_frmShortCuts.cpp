@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "ControlTable.h"
 #include "StubWindow.h"
 #include "TestServices.h"
 #include "tools/Register.h"
@@ -120,6 +121,33 @@ private slots:
         const auto dirs = m->platform.callsTo("Dir");
         QCOMPARE(dirs.size(), size_t(1));
         QCOMPARE(dirs[0].args, (std::vector<std::string>{listing.toStdString(), "16"}));
+    }
+
+    // The controls in their design state, before Load fills the list.
+    void layout_data() {
+        controls::addColumns();
+        QTest::addColumn<QString>("parent");
+        const char* const garamond = "Garamond 9.75 bold";
+        // Label1 sizes itself to its caption (3090 x 210 in the original font).
+        controls::row("Label1", "Start Menu folders on your computer:", {0, 210, 0, 0}, garamond, -1)
+            << "frmShortCuts";
+        controls::row("GroupList", nullptr, {0, 420, 4635, 3570}, "", -1) << "frmShortCuts";
+        controls::row("Frame1", "", {0, 3990, 4635, 1170}, "", -1) << "frmShortCuts";
+        controls::row("Label2", "Group Selected:", {105, 210, 1905, 225}, garamond, -1) << "Frame1";
+        controls::row("CurGroup", "123456789012345678901234567890", {1440, 210, 3165, 285}, "", -1) << "Frame1";
+        controls::row("Command1", "Return", {3120, 720, 1410, 345}, "", -1) << "Frame1";
+    }
+    void layout() {
+        QFETCH(QString, parent);
+        frmShortCuts f(m->app);
+        f.setObjectName(QStringLiteral("frmShortCuts"));
+        QWidget* c = controls::check(&f);
+        if (!c) return;
+        QCOMPARE(c->parentWidget()->objectName(), parent);
+        if (auto* list = qobject_cast<QListWidget*>(c)) {
+            QVERIFY(!list->isSortingEnabled());
+            QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
+        }
     }
 
     void clicks_data() {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "ControlTable.h"
 #include "StubWindow.h"
 #include "TestServices.h"
 #include "tools/Form2.h"
@@ -39,6 +40,16 @@ QPalette distinctPalette() {
     }
     p.setColor(QPalette::Disabled, QPalette::Text, QColor(1, 2, 3));
     return p;
+}
+
+// The current row's control, and for a label whether it wraps its text as
+// the row's "wrap" says.
+QWidget* checkWithWrap(QWidget* window) {
+    QFETCH(bool, wrap);
+    QWidget* c = controls::check(window);
+    const auto* label = qobject_cast<QLabel*>(c);
+    if (label && !QTest::qCompare(label->wordWrap(), wrap, "wordWrap()", "wrap", __FILE__, __LINE__)) return nullptr;
+    return c;
 }
 
 }  // namespace
@@ -165,15 +176,27 @@ private slots:
         QCOMPARE(ctx->platform.count("Shell"), 3);
     }
 
-    void note() {
-        Form2& w = ctx->open<Form2>();
-        QCOMPARE(w.Label1->text(), QStringLiteral("Note:  These are only the basic Control Panel functions.  You may "
-                                                  "have others not listed here."));
-        QCOMPARE(w.Label1->geometry(), pxRect(600, 3120, 4455, 495));
-        QVERIFY(w.Label1->wordWrap());
+    // The controls beside the grid; of all the window's controls only the
+    // Return button takes the focus.
+    void form2Controls_data() {
+        controls::addColumns();
+        QTest::addColumn<bool>("wrap");
+        controls::row("Label1",
+                      "Note:  These are only the basic Control Panel functions.  You may have others not listed here.",
+                      {600, 3120, 4455, 495}, "Garamond 9.75 bold", 0)
+            << true;
+        controls::row("Command1", "Return", {2160, 3840, 1095, 375}, "", 1) << false;
     }
+    void form2Controls() { checkWithWrap(&ctx->open<Form2>()); }
 
     // --- Taskbar -----------------------------------------------------------
+
+    void form5Controls_data() {
+        controls::addColumns();
+        controls::row("hide", "Hide taskbar", {960, 600, 1335, 375}, "", 1);
+        controls::row("Command3", "Return", {960, 1200, 1335, 375}, "", 2);
+    }
+    void form5Controls() { controls::check(&ctx->open<Form5>()); }
 
     // Each click asks again for the untitled taskbar and hides it.
     void hideTaskbar() {
@@ -197,6 +220,30 @@ private slots:
     }
 
     // --- Open files --------------------------------------------------------
+
+    void form6Controls_data() {
+        controls::addColumns();
+        QTest::addColumn<bool>("wrap");
+        const char* const garamond = "Garamond 9.75 bold";
+        controls::row("Label2",
+                      "Type the full path of the program in the text box.  Then click 'Open file' and it will run.  "
+                      "Leave it blank to open My Computer.",
+                      {360, 120, 4095, 735}, garamond, 0)
+            << true;
+        controls::row("Label1", "File to be opened:", {120, 960, 1695, 255}, garamond, 0) << false;
+        controls::row("txtfile", "", {1920, 930, 2535, 285}, "", 1) << false;
+        controls::row("Command1", "Open file", {480, 1440, 1455, 375}, "", 2) << false;
+        controls::row("Command2", "Return", {2520, 1440, 1455, 375}, "", 3) << false;
+    }
+    void form6Controls() {
+        QWidget* c = checkWithWrap(&ctx->open<Form6>());
+        // No length limit: a path longer than any box's usual limit stays whole.
+        if (auto* box = qobject_cast<QLineEdit*>(c)) {
+            const QString path = QStringLiteral("C:\\") + QString(40000, QLatin1Char('a'));
+            box->setText(path);
+            QCOMPARE(box->text(), path);
+        }
+    }
 
     void openFile_data() {
         QTest::addColumn<QString>("typed");
