@@ -351,15 +351,16 @@ private slots:
         QTest::addColumn<QPoint>("place");  // twips, within the frame
         QTest::addColumn<int>("labelWidth");
         QTest::addColumn<int>("group");
-        QTest::addColumn<int>("role");  // -1: the fixed desktop colour
+        QTest::addColumn<int>("role");
         using P = QPalette;
-        const auto row = [](int n, const char* label, const char* caption, QPoint place, int width, P::ColorRole role,
+        constexpr int desktop = -1;  // the fixed desktop colour, which no palette role holds
+        const auto row = [](int n, const char* label, const char* caption, QPoint place, int width, int role,
                             P::ColorGroup group = P::Active) {
-            QTest::newRow(caption) << n << label << caption << place << width << int(group) << int(role);
+            QTest::newRow(caption) << n << label << caption << place << width << int(group) << role;
         };
         // clang-format off
         row(1,  "Label2",  "Scroll Bars",        {1680, 240},  1095, P::Button);
-        row(2,  "Label3",  "Desktop",            {1680, 600},  855,  P::ColorRole(-1));
+        row(2,  "Label3",  "Desktop",            {1680, 600},  855,  desktop);
         row(3,  "Label4",  "Active Title Bar",   {1680, 960},  1455, P::Highlight);
         row(4,  "Label5",  "Inactive Title Bar", {1680, 1320}, 1575, P::Dark);
         row(5,  "Label9",  "Menu Bar",           {1680, 1680}, 855,  P::Button);
