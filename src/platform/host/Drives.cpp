@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -277,7 +278,7 @@ DriveMap DriveMap::build(const QString& driveC, const IniFile& settings, const H
         // The host's root is always a drive, so every host path has a name.
         map.drives_.insert('D', {'D', rootMount ? typeOf(*rootMount, setup.sysDir) : DRIVE_FIXED,
                                  QStringLiteral("/"), {}});
-        QStringList seen;
+        QSet<QString> seen;
         if (rootMount) seen << rootMount->source;
         for (const Mount& m : mounts) {
             if (m.point == u"/" || seen.contains(m.source) || !isUserFileSystem(m)) continue;

@@ -6,11 +6,15 @@
 namespace host {
 
 IniFile IniFile::read(const QString& path) {
-    IniFile ini;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return ini;
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return parse(file.readAll());
+}
+
+IniFile IniFile::parse(const QByteArray& text) {
+    IniFile ini;
     Section* current = nullptr;
-    for (const QByteArray& raw : file.readAll().split('\n')) {
+    for (const QByteArray& raw : text.split('\n')) {
         const QString line = QString::fromUtf8(raw).trimmed();
         if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#')) continue;
         if (line.startsWith(u'[') && line.endsWith(u']')) {
@@ -19,35 +23,39 @@ IniFile IniFile::read(const QString& path) {
         }
         const qsizetype eq = line.indexOf(u'=');
         if (!current || eq <= 0) continue;
-        current->entries.append({line.left(eq).trimmed(), line.mid(eq + 1).trimmed()});
+        current->add(line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
     }
     return ini;
 }
 
-bool IniFile::write(const QString& path) const {
+QByteArray IniFile::text() const {
     QByteArray out;
     for (const Section& s : sections_) {
         out += '[' + s.name.toUtf8() + "]\n";
         for (const auto& [key, value] : s.entries) out += key.toUtf8() + '=' + value.toUtf8() + '\n';
         out += '\n';
     }
+    return out;
+}
+
+bool IniFile::write(const QString& path) const {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(out);
+    file.write(text());
     return file.commit();
 }
 
 IniFile::Section& IniFile::section(const QString& name) {
-    for (Section& s : sections_)
-        if (s.name.compare(name, Qt::CaseInsensitive) == 0) return s;
-    sections_.append({name, {}});
+    const qsizetype at = index_.value(name.toCaseFolded(), -1);
+    if (at >= 0) return sections_[at];
+    index_.insert(name.toCaseFolded(), sections_.size());
+    sections_.append({name, {}, {}});
     return sections_.last();
 }
 
 const IniFile::Section* IniFile::find(const QString& name) const {
-    for (const Section& s : sections_)
-        if (s.name.compare(name, Qt::CaseInsensitive) == 0) return &s;
-    return nullptr;
+    const qsizetype at = index_.value(name.toCaseFolded(), -1);
+    return at < 0 ? nullptr : &sections_[at];
 }
 
 bool IniFile::hasSection(const QString& section) const { return find(section) != nullptr; }
@@ -59,24 +67,25 @@ QStringList IniFile::keys(const QString& section) const {
     return out;
 }
 
+void IniFile::Section::add(const QString& key, const QString& value) {
+    last.insert(key.toCaseFolded(), entries.size());
+    entries.append({key, value});
+}
+
+// The last line of a key wins, as a hand-edited file expects.
 QString IniFile::value(const QString& section, const QString& key, const QString& fallback) const {
     const Section* s = find(section);
-    if (!s) return fallback;
-    // The last line of a key wins, as a hand-edited file expects.
-    for (auto it = s->entries.crbegin(); it != s->entries.crend(); ++it)
-        if (it->first.compare(key, Qt::CaseInsensitive) == 0) return it->second;
-    return fallback;
+    const qsizetype at = s ? s->last.value(key.toCaseFolded(), -1) : -1;
+    return at < 0 ? fallback : s->entries[at].second;
 }
 
 void IniFile::setValue(const QString& section, const QString& key, const QString& value) {
     Section& s = this->section(section);
-    for (auto it = s.entries.rbegin(); it != s.entries.rend(); ++it) {
-        if (it->first.compare(key, Qt::CaseInsensitive) == 0) {
-            it->second = value;
-            return;
-        }
-    }
-    s.entries.append({key, value});
+    const qsizetype at = s.last.value(key.toCaseFolded(), -1);
+    if (at < 0)
+        s.add(key, value);
+    else
+        s.entries[at].second = value;
 }
 
 }  // namespace host

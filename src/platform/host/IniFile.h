@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -13,9 +15,11 @@ class IniFile {
 public:
     // A missing or unreadable file reads as an empty one.
     static IniFile read(const QString& path);
+    static IniFile parse(const QByteArray& text);
     // Writes a temporary file and renames it over the old one, so a crash
     // never leaves half a file behind.
     bool write(const QString& path) const;
+    QByteArray text() const;
 
     bool hasSection(const QString& section) const;
     // The keys of a section in file order, as they are spelt there.
@@ -27,12 +31,15 @@ private:
     struct Section {
         QString name;
         QList<QPair<QString, QString>> entries;
+        QHash<QString, qsizetype> last;  // case-folded key -> its last line in entries
+        void add(const QString& key, const QString& value);
     };
     const Section* find(const QString& name) const;
     // The section of that name, added at the end when there is none.
     Section& section(const QString& name);
 
     QList<Section> sections_;
+    QHash<QString, qsizetype> index_;  // case-folded name -> place in sections_
 };
 
 }  // namespace host
