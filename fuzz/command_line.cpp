@@ -1,0 +1,41 @@
+// The command-line splitter: quoting each argument it found by the same rules
+// and splitting again gives the same arguments.
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/host/CommandLine.h"
+
+#include "Check.h"
+
+namespace {
+
+// One argument in quotes: a quote becomes \", and backslashes before a quote
+// or before the closing quote are doubled.
+QString quoted(const QString& argument) {
+    QString out = QStringLiteral("\"");
+    qsizetype backslashes = 0;
+    for (const QChar c : argument) {
+        if (c == u'\\') {
+            ++backslashes;
+            continue;
+        }
+        if (c == u'"') out += QString(2 * backslashes + 1, u'\\');
+        else out += QString(backslashes, u'\\');
+        backslashes = 0;
+        out += c;
+    }
+    out += QString(2 * backslashes, u'\\');
+    out += u'"';
+    return out;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QString line = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QStringList arguments = host::splitArguments(line);
+    QStringList parts;
+    for (const QString& a : arguments) parts << quoted(a);
+    FUZZ_CHECK(host::splitArguments(parts.join(u' ')) == arguments);
+    return 0;
+}
