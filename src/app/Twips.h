@@ -1,8 +1,9 @@
 #pragma once
 
-#include <cmath>
+#include <QString>
+#include <QWidget>
 
-class QWidget;
+#include <cmath>
 
 // Every place and size of the program's windows is given in twips; the screen
 // has 15 twips to the pixel.
@@ -15,5 +16,26 @@ inline int fromPixels(int px) { return px * PerPixel; }
 
 // Places a child control: left, top, width and height in twips within its parent.
 void place(QWidget* w, int left, int top, int width, int height);
+
+// Creates a control of class W within parent, named after the control and
+// placed in twips.
+template <class W>
+W* make(QWidget* parent, const QString& name, int left, int top, int width, int height) {
+    auto* control = new W(parent);
+    control->setObjectName(name);
+    place(control, left, top, width, height);
+    return control;
+}
+
+// The same for a control with a caption (a frame's title) or a text.
+template <class W>
+W* make(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width, int height) {
+    W* control = make<W>(parent, name, left, top, width, height);
+    if constexpr (requires { control->setTitle(caption); })
+        control->setTitle(caption);
+    else
+        control->setText(caption);
+    return control;
+}
 
 }  // namespace twips

@@ -3,7 +3,6 @@
 #include <QIcon>
 #include <QLocale>
 
-#include "Controls.h"
 #include "Grouping.h"
 #include "app/App.h"
 #include "app/Fonts.h"
@@ -33,24 +32,17 @@ Form3::Form3(App& app) : FormBase(app, Kind) {
     setWindowIcon(QIcon(QStringLiteral(":/icons/harddisk.png")));
     setClientTwips(2910, 2925, 3225, 2055);
 
-    Label2 = new QLabel(QStringLiteral("Enter Drive letter:"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2 = twips::make<QLabel>(this, "Label2", "Enter Drive letter:", 120, 120, 2055, 255);
     Label2->setFont(fonts::make(QStringLiteral("Garamond"), 11.25, true));
-    twips::place(Label2, 120, 120, 2055, 255);
 
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    twips::place(Text1, 2400, 120, 375, 285);
+    Text1 = twips::make<QLineEdit>(this, "Text1", 2400, 120, 375, 285);
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = twips::make<QLabel>(this, "Label1", 120, 600, 3015, 375);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setFont(fonts::make(QStringLiteral("MS Sans Serif"), 8.25, true));
-    twips::place(Label1, 120, 600, 3015, 375);
 
-    Command1 = system_info::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Get free space"), 360, 1320,
-                                       1215, 375);
-    Command2 = system_info::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Return"), 1800, 1320, 1215, 375);
+    Command1 = twips::make<QPushButton>(this, "Command1", "Get free space", 360, 1320, 1215, 375);
+    Command2 = twips::make<QPushButton>(this, "Command2", "Return", 1800, 1320, 1215, 375);
     connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form3::Command2_Click);
 

@@ -4,6 +4,7 @@
 
 #include "Controls.h"
 #include "app/App.h"
+#include "app/Twips.h"
 #include "platform/Platform.h"
 
 Form4::Form4(App& app) : FormBase(app, Kind) {
@@ -11,10 +12,10 @@ Form4::Form4(App& app) : FormBase(app, Kind) {
     setWindowIcon(QIcon(QStringLiteral(":/icons/drives.png")));
     setClientTwips(2430, 1500, 4440, 4470);
 
-    txtalldrives = system_info::makeMultiLineBox(this, QStringLiteral("txtalldrives"), 840, 480, 2775, 3255);
-    cmdgetdrives = system_info::makeButton(this, QStringLiteral("cmdgetdrives"), QStringLiteral("Get drives and types"),
-                                           720, 3960, 1695, 375);
-    Command2 = system_info::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Return"), 2760, 3960, 1215, 375);
+    txtalldrives = twips::make<QPlainTextEdit>(this, "txtalldrives", 840, 480, 2775, 3255);
+    system_info::setMultiLine(txtalldrives);
+    cmdgetdrives = twips::make<QPushButton>(this, "cmdgetdrives", "Get drives and types", 720, 3960, 1695, 375);
+    Command2 = twips::make<QPushButton>(this, "Command2", "Return", 2760, 3960, 1215, 375);
     connect(cmdgetdrives, &QPushButton::clicked, this, &Form4::cmdgetdrives_Click);
     connect(Command2, &QPushButton::clicked, this, &Form4::Command2_Click);
 

@@ -7,6 +7,7 @@
 #include "DriveList.h"
 #include "app/App.h"
 #include "app/Fonts.h"
+#include "app/Twips.h"
 
 frmSystemInfo::frmSystemInfo(App& app, State& state) : FormBase(app, Kind), state_(state) {
     setWindowTitle(QStringLiteral("System Information"));
@@ -17,14 +18,15 @@ frmSystemInfo::frmSystemInfo(App& app, State& state) : FormBase(app, Kind), stat
     setClientTwips(765, 435, 7980, 6270);
     setFixedSize(size());
 
-    Text1 = system_info::makeMultiLineBox(this, QStringLiteral("Text1"), 0, 0, 7935, 5655);
+    Text1 = twips::make<QPlainTextEdit>(this, "Text1", 0, 0, 7935, 5655);
+    system_info::setMultiLine(Text1);
     QPalette colours = Text1->palette();
     colours.setColor(QPalette::Base, QColor(255, 255, 255));
     colours.setColor(QPalette::Text, QColor(255, 0, 0));
     Text1->setPalette(colours);
     Text1->setFont(fonts::make(QStringLiteral("Garamond"), 11.25));
 
-    Command1 = system_info::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Return"), 3360, 5760, 1215, 375);
+    Command1 = twips::make<QPushButton>(this, "Command1", "Return", 3360, 5760, 1215, 375);
     connect(Command1, &QPushButton::clicked, this, &frmSystemInfo::Command1_Click);
 
     setTabOrder(Text1, Command1);
