@@ -6,7 +6,6 @@
 #include <QPixmap>
 
 #include "Module2.h"
-#include "ReturnButton.h"
 #include "app/App.h"
 #include "app/Fonts.h"
 #include "app/Twips.h"
@@ -58,38 +57,34 @@ Form2::Form2(App& app) : FormBase(app, Kind) {
     for (int i = 0; i < AppletCount; ++i) {
         const int column = i % 5, row = i / 5;
 
-        QLabel* picture = new QLabel(this);
-        picture->setObjectName(QStringLiteral("Icon"));
+        QLabel* picture = twips::make<QLabel>(this, "Icon", 240 + 1080 * column, rowTops[row], 495, 495);
         picture->setProperty("Index", i);
         picture->setPixmap(QPixmap(QStringLiteral(":/applets/%1.png").arg(i)));
         picture->setScaledContents(true);
         picture->setCursor(hand);
-        twips::place(picture, 240 + 1080 * column, rowTops[row], 495, 495);
         picture->installEventFilter(this);
         Icon[i] = picture;
 
-        QLabel* name = new QLabel(QString::fromLatin1(applets[i].caption), this);
-        name->setObjectName(QStringLiteral("Iconname"));
+        QLabel* name = twips::make<QLabel>(this, "Iconname", QString::fromLatin1(applets[i].caption), 1080 * column,
+                                           nameTops[row], 975, nameHeight(i));
         name->setProperty("Index", i);
         name->setFont(fonts::make(QStringLiteral("MS Sans Serif"), 8.25, false, true));
         name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         name->setWordWrap(true);
         name->setCursor(hand);
-        twips::place(name, 1080 * column, nameTops[row], 975, nameHeight(i));
         name->installEventFilter(this);
         Iconname[i] = name;
     }
 
-    Label1 = new QLabel(QStringLiteral("Note:  These are only the basic Control Panel functions.  You may have others "
-                                       "not listed here."),
-                        this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = twips::make<QLabel>(
+        this, "Label1",
+        "Note:  These are only the basic Control Panel functions.  You may have others not listed here.", 600, 3120,
+        4455, 495);
     Label1->setFont(fonts::make(QStringLiteral("Garamond"), 9.75, true));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    twips::place(Label1, 600, 3120, 4455, 495);
 
-    Command1 = tools::makeReturnButton(this, QStringLiteral("Command1"), 2160, 3840, 1095, 375);
+    Command1 = twips::make<QPushButton>(this, "Command1", "Return", 2160, 3840, 1095, 375);
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
 }
 

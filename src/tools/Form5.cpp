@@ -2,7 +2,6 @@
 
 #include <QIcon>
 
-#include "ReturnButton.h"
 #include "app/App.h"
 #include "app/Twips.h"
 #include "platform/Platform.h"
@@ -12,12 +11,10 @@ Form5::Form5(App& app) : FormBase(app, Kind) {
     setWindowIcon(QIcon(QStringLiteral(":/icons/taskbar.png")));
     setClientTwips(3075, 2925, 3270, 2040);
 
-    hideButton = new QPushButton(QStringLiteral("Hide taskbar"), this);
-    hideButton->setObjectName(QStringLiteral("hide"));
-    twips::place(hideButton, 960, 600, 1335, 375);
+    hideButton = twips::make<QPushButton>(this, "hide", "Hide taskbar", 960, 600, 1335, 375);
     connect(hideButton, &QPushButton::clicked, this, &Form5::hide_Click);
 
-    Command3 = tools::makeReturnButton(this, QStringLiteral("Command3"), 960, 1200, 1335, 375);
+    Command3 = twips::make<QPushButton>(this, "Command3", "Return", 960, 1200, 1335, 375);
     connect(Command3, &QPushButton::clicked, this, &Form5::Command3_Click);
     setTabOrder(hideButton, Command3);
 }

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "ReturnButton.h"
 #include "app/App.h"
 #include "app/Fonts.h"
 #include "app/Twips.h"
@@ -28,32 +27,25 @@ Form6::Form6(App& app) : FormBase(app, Kind) {
     setClientTwips(2370, 3120, 4680, 2115);
 
     const QFont garamond = fonts::make(QStringLiteral("Garamond"), 9.75, true);
-    Label2 = new QLabel(QStringLiteral("Type the full path of the program in the text box.  Then click 'Open file' "
-                                       "and it will run.  Leave it blank to open My Computer."),
-                        this);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2 = twips::make<QLabel>(this, "Label2",
+                                 "Type the full path of the program in the text box.  Then click 'Open file' and it "
+                                 "will run.  Leave it blank to open My Computer.",
+                                 360, 120, 4095, 735);
     Label2->setFont(garamond);
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    twips::place(Label2, 360, 120, 4095, 735);
 
-    Label1 = new QLabel(QStringLiteral("File to be opened:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = twips::make<QLabel>(this, "Label1", "File to be opened:", 120, 960, 1695, 255);
     Label1->setFont(garamond);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    twips::place(Label1, 120, 960, 1695, 255);
 
-    txtfile = new QLineEdit(this);
-    txtfile->setObjectName(QStringLiteral("txtfile"));
+    txtfile = twips::make<QLineEdit>(this, "txtfile", 1920, 930, 2535, 285);
     txtfile->setMaxLength(std::numeric_limits<int>::max());
-    twips::place(txtfile, 1920, 930, 2535, 285);
 
-    Command1 = new QPushButton(QStringLiteral("Open file"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    twips::place(Command1, 480, 1440, 1455, 375);
+    Command1 = twips::make<QPushButton>(this, "Command1", "Open file", 480, 1440, 1455, 375);
     connect(Command1, &QPushButton::clicked, this, &Form6::Command1_Click);
 
-    Command2 = tools::makeReturnButton(this, QStringLiteral("Command2"), 2520, 1440, 1455, 375);
+    Command2 = twips::make<QPushButton>(this, "Command2", "Return", 2520, 1440, 1455, 375);
     connect(Command2, &QPushButton::clicked, this, &Form6::Command2_Click);
 
     setTabOrder(txtfile, Command1);

@@ -6,7 +6,6 @@
 
 #include <cmath>
 
-#include "ReturnButton.h"
 #include "app/App.h"
 #include "app/Twips.h"
 
@@ -92,25 +91,22 @@ Form7::Form7(App& app) : FormBase(app, Kind) {
     setWindowIcon(QIcon(QStringLiteral(":/icons/monitor.png")));
     setClientTwips(2235, 1290, 4830, 4575);
 
-    Frame = new QGroupBox(this);
-    Frame->setObjectName(QStringLiteral("Frame"));
-    twips::place(Frame, 0, 0, 4695, 3975);
+    Frame = twips::make<QGroupBox>(this, "Frame", 0, 0, 4695, 3975);
 
     for (int i = 0; i < tools::SystemColourCount; ++i) {
         const bool left = i < LeftColumnRows;
         const int top = 240 + 360 * (left ? i : i - LeftColumnRows);
 
-        Names[i] = new QLabel(QString::fromLatin1(rows[i].caption), Frame);
-        Names[i]->setObjectName(QString::fromLatin1(rows[i].label));
+        Names[i] = twips::make<QLabel>(Frame, rows[i].label, rows[i].caption, left ? 120 : 2520, top,
+                                       rows[i].labelWidth, 255);
         Names[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        twips::place(Names[i], left ? 120 : 2520, top, rows[i].labelWidth, 255);
 
         Picture[i] = new tools::Swatch(i, Frame);
         Picture[i]->setObjectName(QStringLiteral("Picture%1").arg(i + 1));
         twips::place(Picture[i], left ? 1680 : 3840, top, 735, 255);
     }
 
-    Command1 = tools::makeReturnButton(this, QStringLiteral("Command1"), 1680, 4080, 1215, 375);
+    Command1 = twips::make<QPushButton>(this, "Command1", "Return", 1680, 4080, 1215, 375);
     connect(Command1, &QPushButton::clicked, this, &Form7::Command1_Click);
 }
 

@@ -6,7 +6,6 @@
 #include <array>
 #include <iterator>
 
-#include "ReturnButton.h"
 #include "app/Fonts.h"
 #include "app/Twips.h"
 
@@ -122,12 +121,10 @@ const TipShape& shapeOf(WindowKind kind) {
     return *it;
 }
 
-void addLabel(QWidget* window, const TipLabel& l) {
-    auto* label = new QLabel(QString::fromUtf8(l.text), window);
-    label->setObjectName(QString::fromUtf8(l.name));
+void setLook(QLabel* label, Look look) {
     label->setWordWrap(true);
     label->setFocusPolicy(Qt::NoFocus);
-    switch (l.look) {
+    switch (look) {
     case Look::Plain:
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         break;
@@ -140,7 +137,6 @@ void addLabel(QWidget* window, const TipLabel& l) {
         label->setFont(fonts::make(QStringLiteral("Times New Roman"), 9.75, true));
         break;
     }
-    twips::place(label, l.box.left, l.box.top, l.box.width, l.box.height);
 }
 
 }  // namespace
@@ -151,10 +147,13 @@ TipWindow::TipWindow(App& app, WindowKind kind) : FormBase(app, kind) {
     setWindowTitle(QString::fromUtf8(shape.caption));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tip.png")));
     setClientTwips(shape.client.left, shape.client.top, shape.client.width, shape.client.height);
-    for (const TipLabel& l : shape.labels)
-        if (l.name) addLabel(this, l);
+    for (const TipLabel& l : shape.labels) {
+        if (!l.name) continue;
+        const Box& b = l.box;
+        setLook(twips::make<QLabel>(this, l.name, l.text, b.left, b.top, b.width, b.height), l.look);
+    }
     const Box& b = shape.returnButton;
-    Command1 = tools::makeReturnButton(this, QStringLiteral("Command1"), b.left, b.top, b.width, b.height);
+    Command1 = twips::make<QPushButton>(this, "Command1", "Return", b.left, b.top, b.width, b.height);
     Command1->setToolTip(QString::fromUtf8(shape.returnTip));
     connect(Command1, &QPushButton::clicked, this, &TipWindow::Command1_Click);
 }

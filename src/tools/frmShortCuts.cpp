@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "ReturnButton.h"
 #include "app/App.h"
 #include "app/Fonts.h"
 #include "app/Twips.h"
@@ -25,32 +24,20 @@ frmShortCuts::frmShortCuts(App& app) : FormBase(app, Kind) {
     setClientTwips(2010, 1080, 4710, 5205);
     const QFont garamond = fonts::make(QStringLiteral("Garamond"), 9.75, true);
 
-    Label1 = new QLabel(QStringLiteral("Start Menu folders on your computer:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = twips::make<QLabel>(this, "Label1", "Start Menu folders on your computer:", 0, 210, 3090, 210);
     Label1->setFont(garamond);
-    twips::place(Label1, 0, 210, 3090, 210);
     Label1->adjustSize();
 
-    GroupList = new QListWidget(this);
-    GroupList->setObjectName(QStringLiteral("GroupList"));
+    GroupList = twips::make<QListWidget>(this, "GroupList", 0, 420, 4635, 3570);
     GroupList->setSelectionMode(QAbstractItemView::SingleSelection);
     GroupList->setSortingEnabled(false);
-    twips::place(GroupList, 0, 420, 4635, 3570);
 
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    twips::place(Frame1, 0, 3990, 4635, 1170);
-
-    Label2 = new QLabel(QStringLiteral("Group Selected:"), Frame1);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Frame1 = twips::make<QGroupBox>(this, "Frame1", 0, 3990, 4635, 1170);
+    Label2 = twips::make<QLabel>(Frame1, "Label2", "Group Selected:", 105, 210, 1905, 225);
     Label2->setFont(garamond);
-    twips::place(Label2, 105, 210, 1905, 225);
-
-    CurGroup = new ClickableLineEdit(QStringLiteral("123456789012345678901234567890"), Frame1);
-    CurGroup->setObjectName(QStringLiteral("CurGroup"));
-    twips::place(CurGroup, 1440, 210, 3165, 285);
-
-    Command1 = tools::makeReturnButton(Frame1, QStringLiteral("Command1"), 3120, 720, 1410, 345);
+    CurGroup =
+        twips::make<ClickableLineEdit>(Frame1, "CurGroup", "123456789012345678901234567890", 1440, 210, 3165, 285);
+    Command1 = twips::make<QPushButton>(Frame1, "Command1", "Return", 3120, 720, 1410, 345);
 
     // A new selection by mouse or keys is a click; so is a click on the entry
     // that is already selected, which changes nothing.
