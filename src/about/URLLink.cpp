@@ -58,12 +58,10 @@ std::optional<QString> toText(const QVariant& v) {
 URLLink::URLLink(App& app, QWidget* parent) : QWidget(parent), app_(app), url_(HomePage()) {
     resize(twips::toPixels(4800), twips::toPixels(3600));
 
-    lblURL = new QLabel(QStringLiteral("Label1"), this);
-    lblURL->setObjectName(QStringLiteral("lblURL"));
+    lblURL = twips::make<QLabel>(this, "lblURL", "Label1", 120, 120, 1575, 615);
     lblURL->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblURL->setFont(fonts::make(QStringLiteral("MS Sans Serif"), 8.25, false, true));
     lblURL->setCursor(QCursor(QPixmap(QStringLiteral(":/cursors/hand.png")), 13, 5));
-    twips::place(lblURL, 120, 120, 1575, 615);
     applyLinkColour();
     lblURL->installEventFilter(this);
 }

@@ -14,16 +14,6 @@
 
 namespace {
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect place, Qt::Alignment alignment,
-                  bool wrap) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setAlignment(alignment | Qt::AlignTop);
-    label->setWordWrap(wrap);
-    twips::place(label, place.x(), place.y(), place.width(), place.height());
-    return label;
-}
-
 void setTextColour(QWidget* w, const QColor& colour) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, colour);
@@ -66,36 +56,37 @@ frmAbout::frmAbout(App& app) : FormBase(app, Kind) {
     setClientTwips(1875, 2010, 5730, 3555);
     setFixedSize(size());
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    twips::place(cmdOK, 4245, 2880, 1260, 345);
+    cmdOK = twips::make<QPushButton>(this, "cmdOK", "OK", 4245, 2880, 1260, 345);
     cmdOK->setDefault(true);
     cmdOK->setFocus();
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
 
-    lblTitle = makeLabel(this, "lblTitle", QStringLiteral("Torvane"), {1080, 240, 3285, 480}, Qt::AlignHCenter, false);
+    lblTitle = twips::make<QLabel>(this, "lblTitle", "Torvane", 1080, 240, 3285, 480);
+    lblTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblTitle->setFont(fonts::make(QStringLiteral("Garamond"), 21.75, true));
     setTextColour(lblTitle, QColor(192, 0, 0));
 
-    lblVersion =
-        makeLabel(this, "lblVersion", QStringLiteral("Version 3.0"), {1080, 780, 3285, 225}, Qt::AlignHCenter, false);
+    lblVersion = twips::make<QLabel>(this, "lblVersion", "Version 3.0", 1080, 780, 3285, 225);
+    lblVersion->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblVersion->setFont(fonts::make(QStringLiteral("Garamond"), 12, true));
 
-    lblDescription = makeLabel(this, "lblDescription",
-                               QStringLiteral("This is the third version of the program: Torvane!  It comes with "
-                                              "many more features than the versions before it, and I hope you "
-                                              "enjoy them.  Torvane is free, so play around with it and see what "
-                                              "it can do."),
-                               {1080, 1200, 3285, 1170}, Qt::AlignLeft, true);
+    lblDescription = twips::make<QLabel>(this, "lblDescription",
+                                         "This is the third version of the program: Torvane!  It comes with many "
+                                         "more features than the versions before it, and I hope you enjoy them.  "
+                                         "Torvane is free, so play around with it and see what it can do.",
+                                         1080, 1200, 3285, 1170);
+    lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblDescription->setWordWrap(true);
     setTextColour(lblDescription, Qt::black);
 
     makeLine(this, "Line1(1)", 90, 5654, 2445, 1, QColor(128, 128, 128));
     makeLine(this, "Line1(0)", 105, 5654, 2460, 2, QColor(255, 255, 255));
 
-    lblDisclaimer = makeLabel(
-        this, "lblDisclaimer",
-        QStringLiteral("Go ahead and distribute this program to all of your friends!  It's free!"),
-        {255, 2625, 3870, 465}, Qt::AlignLeft, true);
+    lblDisclaimer = twips::make<QLabel>(
+        this, "lblDisclaimer", "Go ahead and distribute this program to all of your friends!  It's free!", 255, 2625,
+        3870, 465);
+    lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblDisclaimer->setWordWrap(true);
     setTextColour(lblDisclaimer, Qt::black);
 
     URLLink1 = new URLLink(app, this);

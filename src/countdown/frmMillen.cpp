@@ -62,8 +62,7 @@ frmMillen::frmMillen(App& app) : FormBase(app, Kind), screenTwips(primaryScreenT
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
     grey.setColor(QPalette::WindowText, Qt::black);
     for (const LabelSpec& s : Labels) {
-        auto* label = new QLabel(QString::fromLatin1(s.caption), this);
-        label->setObjectName(QString::fromLatin1(s.name));
+        auto* label = twips::make<QLabel>(this, s.name, s.caption, s.left, s.top, s.width, s.height);
         label->setFont(font);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         // A press on a control stays with it: only the bare surface offers the menu.
@@ -72,15 +71,12 @@ frmMillen::frmMillen(App& app) : FormBase(app, Kind), screenTwips(primaryScreenT
             label->setPalette(grey);
             label->setAutoFillBackground(true);
         }
-        twips::place(label, s.left, s.top, s.width, s.height);
         this->*s.label = label;
     }
 
-    Command1 = new QPushButton(QStringLiteral("Return"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = twips::make<QPushButton>(this, "Command1", "Return", 1440, 1680, 1215, 375);
     Command1->setFont(font);
     Command1->setAttribute(Qt::WA_NoMousePropagation);
-    twips::place(Command1, 1440, 1680, 1215, 375);
     connect(Command1, &QPushButton::clicked, this, &frmMillen::Command1_Click);
 
     Timer1 = new QTimer(this);
