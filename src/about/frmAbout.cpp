@@ -89,9 +89,7 @@ frmAbout::frmAbout(App& app) : FormBase(app, Kind) {
     lblDisclaimer->setWordWrap(true);
     setTextColour(lblDisclaimer, Qt::black);
 
-    URLLink1 = new URLLink(app, this);
-    URLLink1->setObjectName(QStringLiteral("URLLink1"));
-    twips::place(URLLink1, 600, 3120, 3375, 375);
+    URLLink1 = twips::make<URLLink>(this, "URLLink1", 600, 3120, 3375, 375, app);
     URLLink1->ReadProperties(URLLink1Layout());
 }
 

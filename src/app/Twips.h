@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <cmath>
+#include <utility>
 
 // Every place and size of the program's windows is given in twips; the screen
 // has 15 twips to the pixel.
@@ -18,10 +19,11 @@ inline int fromPixels(int px) { return px * PerPixel; }
 void place(QWidget* w, int left, int top, int width, int height);
 
 // Creates a control of class W within parent, named after the control and
-// placed in twips.
-template <class W>
-W* make(QWidget* parent, const QString& name, int left, int top, int width, int height) {
-    auto* control = new W(parent);
+// placed in twips; arguments after the place go to W's constructor, before
+// the parent.
+template <class W, class... Args>
+W* make(QWidget* parent, const QString& name, int left, int top, int width, int height, Args&&... args) {
+    auto* control = new W(std::forward<Args>(args)..., parent);
     control->setObjectName(name);
     place(control, left, top, width, height);
     return control;

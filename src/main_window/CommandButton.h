@@ -6,7 +6,7 @@
 // platform's buttons do, instead of clipping it.
 class CommandButton : public QPushButton {
 public:
-    CommandButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+    using QPushButton::QPushButton;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -144,12 +144,6 @@ const WindowButton WindowButtons[] = {
     {&Form1::Command30, "Command30", "Hide", 6720, 3600, 1095, 375, nullptr, &Form1::Command30_Click},
 };
 
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new CommandButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
 }  // namespace
 
 Form1::Form1(App& app) : FormBase(app, Kind) {
@@ -160,14 +154,12 @@ Form1::Form1(App& app) : FormBase(app, Kind) {
     setWindowIcon(flag);
     setClientTwips(945, 1275, 7965, 6795);
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = twips::make<QLabel>(this, "Label1", 720, 3600, 3975, 255);
     // Centred, and wrapped like the classic label, so a text longer than the
     // line shows its start rather than its middle.
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
     Label1->setFont(panelFont());
-    twips::place(Label1, 720, 3600, 3975, 255);
 
     buildToolbar();
     StatusBar1 = new StatusBar(this, app.clock(), App::title() + QStringLiteral(" \u2014 your Windows 98 toolbox"));
@@ -212,25 +204,23 @@ void Form1::buildPanels() {
         {&Form1::Frame1, "System Options"}, {&Form1::Frame2, "Start Menu Options"}, {&Form1::Frame3, "Desktop Options"}};
     const PanelButton* panelButtons[] = {Frame1Buttons, Frame2Buttons, Frame3Buttons};
     for (int f = 0; f < 3; ++f) {
-        auto* frame = new QGroupBox(QString::fromUtf8(frames[f].second), this);
-        frame->setObjectName(QStringLiteral("Frame%1").arg(f + 1));
+        auto* frame =
+            twips::make<QGroupBox>(this, QStringLiteral("Frame%1").arg(f + 1), frames[f].second, 120, 960, 3495, 2415);
         frame->setFont(panelFont());
-        twips::place(frame, 120, 960, 3495, 2415);
         frame->setVisible(false);
         this->*frames[f].first = frame;
         for (int i = 0; i < 8; ++i) {
             const PanelButton& p = panelButtons[f][i];
-            QPushButton* b = makeButton(frame, p.name, p.caption);
+            QPushButton* b = twips::make<CommandButton>(frame, p.name, p.caption, PanelColumnLeft[p.column - 1],
+                                                        PanelRowTop[p.row - 1], 1455, 375);
             b->setFont(fonts::defaultFont());
-            twips::place(b, PanelColumnLeft[p.column - 1], PanelRowTop[p.row - 1], 1455, 375);
             connect(b, &QPushButton::clicked, this, p.click);
             this->*p.button = b;
         }
     }
 
     for (const WindowButton& w : WindowButtons) {
-        QPushButton* b = makeButton(this, w.name, w.caption);
-        twips::place(b, w.left, w.top, w.width, w.height);
+        QPushButton* b = twips::make<CommandButton>(this, w.name, w.caption, w.left, w.top, w.width, w.height);
         if (w.toolTip) b->setToolTip(QString::fromUtf8(w.toolTip));
         b->setVisible(false);
         connect(b, &QPushButton::clicked, this, w.click);
@@ -239,21 +229,15 @@ void Form1::buildPanels() {
 
     setStartMenuToolTips();
 
-    Option2 = new QRadioButton(QStringLiteral("Disabled"), this);
-    Option2->setObjectName(QStringLiteral("Option2"));
-    twips::place(Option2, 5520, 1800, 1095, 255);
-    Option3 = new QRadioButton(QStringLiteral("Enabled"), this);
-    Option3->setObjectName(QStringLiteral("Option3"));
-    twips::place(Option3, 5520, 2160, 1095, 255);
+    Option2 = twips::make<QRadioButton>(this, "Option2", "Disabled", 5520, 1800, 1095, 255);
+    Option3 = twips::make<QRadioButton>(this, "Option3", "Enabled", 5520, 2160, 1095, 255);
     for (QRadioButton* o : {Option2, Option3}) o->setVisible(false);
     connect(Option2, &QRadioButton::clicked, this, &Form1::Option2_Click);
     connect(Option3, &QRadioButton::clicked, this, &Form1::Option3_Click);
 }
 
 void Form1::buildLogoTabs() {
-    SSTab2 = new TabControl(this, 295);
-    SSTab2->setObjectName(QStringLiteral("SSTab2"));
-    twips::place(SSTab2, 4680, 1080, 2895, 2295);
+    SSTab2 = twips::make<TabControl>(this, "SSTab2", 4680, 1080, 2895, 2295, 295);
     SSTab2->setVisible(false);
 
     struct LogoTab {
@@ -277,18 +261,17 @@ void Form1::buildLogoTabs() {
     };
     for (const LogoTab& t : tabs) {
         const int tab = SSTab2->addTab(QString::fromLatin1(t.caption));
-        auto* container = new PictureContainer(SSTab2);
-        container->setObjectName(QString::fromLatin1(t.containerName));
-        SSTab2->place(tab, container, t.left, t.top, t.width, t.height);
+        auto* container = twips::make<PictureContainer>(SSTab2, t.containerName, t.left, t.top, t.width, t.height);
+        SSTab2->addControl(tab, container);
         const char* picture = t.picture;
         connect(container, &PictureContainer::activated, this, [this, picture] { openPicture(picture); });
         this->*t.container = container;
 
-        auto* label = new QLabel(QString::fromLatin1(t.labelCaption), SSTab2);
-        label->setObjectName(QString::fromLatin1(t.labelName));
+        auto* label = twips::make<QLabel>(SSTab2, t.labelName, t.labelCaption, t.labelLeft, t.labelTop, t.labelWidth,
+                                          t.labelHeight);
         label->setAlignment(Qt::AlignCenter);
         label->setFont(fonts::make(QStringLiteral("MS Sans Serif"), 12, true));
-        SSTab2->place(tab, label, t.labelLeft, t.labelTop, t.labelWidth, t.labelHeight);
+        SSTab2->addControl(tab, label);
         this->*t.label = label;
     }
     SSTab2->setCurrentIndex(0);

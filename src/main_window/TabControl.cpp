@@ -27,7 +27,7 @@ private:
 };
 }  // namespace
 
-TabControl::TabControl(QWidget* parent, int tabHeight) : QTabWidget(parent) {
+TabControl::TabControl(int tabHeight, QWidget* parent) : QTabWidget(parent) {
     setTabBar(new TabRow(twips::toPixels(tabHeight)));
     tabBar()->setUsesScrollButtons(false);
     tabBar()->setElideMode(Qt::ElideNone);
@@ -39,9 +39,7 @@ int TabControl::addTab(const QString& caption) {
     return QTabWidget::addTab(new QWidget, caption);
 }
 
-void TabControl::place(int tab, QWidget* control, int left, int top, int width, int height) {
-    control->setParent(this);
-    twips::place(control, left, top, width, height);
+void TabControl::addControl(int tab, QWidget* control) {
     control->raise();
     control->setVisible(tab == currentIndex());
     controls_[tab].append(control);

@@ -9,11 +9,11 @@
 class TabControl : public QTabWidget {
 public:
     // tabHeight in twips; the tabs share the width in one row.
-    TabControl(QWidget* parent, int tabHeight);
+    TabControl(int tabHeight, QWidget* parent);
 
     int addTab(const QString& caption);
-    // Places a control on a tab, at left, top, width, height in twips.
-    void place(int tab, QWidget* control, int left, int top, int width, int height);
+    // Puts a control of the tab control, placed as it is, on a tab.
+    void addControl(int tab, QWidget* control);
 
 private:
     void showTab(int tab);

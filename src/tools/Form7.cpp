@@ -101,9 +101,8 @@ Form7::Form7(App& app) : FormBase(app, Kind) {
                                        rows[i].labelWidth, 255);
         Names[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-        Picture[i] = new tools::Swatch(i, Frame);
-        Picture[i]->setObjectName(QStringLiteral("Picture%1").arg(i + 1));
-        twips::place(Picture[i], left ? 1680 : 3840, top, 735, 255);
+        Picture[i] = twips::make<tools::Swatch>(Frame, QStringLiteral("Picture%1").arg(i + 1), left ? 1680 : 3840, top,
+                                                735, 255, i);
     }
 
     Command1 = twips::make<QPushButton>(this, "Command1", "Return", 1680, 4080, 1215, 375);
