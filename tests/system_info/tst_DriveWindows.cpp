@@ -165,7 +165,8 @@ private slots:
         QFETCH(int, alignment);
         QWidget* c = controls::check(&ctx->open<Form3>());
         if (!c) return;
-        if (auto* label = qobject_cast<QLabel*>(c)) QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), alignment);
+        if (auto* label = qobject_cast<QLabel*>(c))
+            QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), alignment);
         // Neither button is the default: Enter in the box starts no query.
         if (auto* button = qobject_cast<QPushButton*>(c)) QVERIFY(!button->isDefault() && !button->autoDefault());
     }
