@@ -8,6 +8,21 @@
 
 using namespace platform;
 
+namespace {
+
+// The candidates offered for a line, each as "name|rest", up to the one
+// taken at offer `takeAt` (counting from 1; 0 takes none).
+QStringList offers(const QString& line, int takeAt = 0) {
+    QStringList out;
+    host::takeProgramCandidate(line, [&](QStringView name, QStringView rest) {
+        out << name.toString() + '|' + rest.toString();
+        return out.size() == takeAt;
+    });
+    return out;
+}
+
+}  // namespace
+
 class TestHostParts : public QObject {
     Q_OBJECT
 private slots:
@@ -103,14 +118,38 @@ private slots:
     }
 
     void programCandidates() {
-        using Candidates = QList<QPair<QString, QString>>;
-        QCOMPARE(host::programCandidates("C:\\Program Files\\Tool.exe /x"),
-                 (Candidates{{"C:\\Program", " Files\\Tool.exe /x"},
-                             {"C:\\Program Files\\Tool.exe", " /x"},
-                             {"C:\\Program Files\\Tool.exe /x", ""}}));
-        QCOMPARE(host::programCandidates(" \"C:\\Program Files\\Tool.exe\" /x"),
-                 (Candidates{{"C:\\Program Files\\Tool.exe", " /x"}}));
-        QCOMPARE(host::programCandidates("notepad"), (Candidates{{"notepad", ""}}));
+        QCOMPARE(offers("C:\\Program Files\\Tool.exe /x"),
+                 (QStringList{"C:\\Program| Files\\Tool.exe /x", "C:\\Program Files\\Tool.exe| /x",
+                              "C:\\Program Files\\Tool.exe /x|"}));
+        QCOMPARE(offers(" \"C:\\Program Files\\Tool.exe\" /x"), QStringList{"C:\\Program Files\\Tool.exe| /x"});
+        QCOMPARE(offers("\"C:\\Tool.exe"), QStringList{"C:\\Tool.exe|"});
+        QCOMPARE(offers("notepad"), QStringList{"notepad|"});
+        QCOMPARE(offers("a  b\tc "), (QStringList{"a|  b\tc ", "a  b|\tc ", "a  b\tc| "}));
+        QCOMPARE(offers(" \t "), QStringList{});
+        QCOMPARE(offers("a b c", 2), (QStringList{"a| b c", "a b| c"}));
+    }
+
+    // A long line costs no more memory than itself: each candidate is made
+    // when it is tried, as views into the line, and none after the one taken.
+    void programCandidatesOfALongLine() {
+        QString line;
+        for (int i = 0; i < 20000; ++i) line += "a ";
+        const quintptr begin = quintptr(line.constData()), end = quintptr(line.constData() + line.size());
+        auto inLine = [&](QStringView v) {
+            return v.isEmpty() || (quintptr(v.data()) >= begin && quintptr(v.data() + v.size()) <= end);
+        };
+        int built = 0, copies = 0;
+        QVERIFY(!host::takeProgramCandidate(line, [&](QStringView name, QStringView rest) {
+            ++built;
+            copies += !inLine(name) + !inLine(rest);
+            return false;
+        }));
+        QCOMPARE(built, 20000);
+        QCOMPARE(copies, 0);
+
+        built = 0;
+        QVERIFY(host::takeProgramCandidate(line, [&](QStringView, QStringView) { return ++built == 3; }));
+        QCOMPARE(built, 3);
     }
 
     void wildcards_data() {

@@ -55,22 +55,20 @@ QStringList splitArguments(const QString& text) {
     return args;
 }
 
-QList<QPair<QString, QString>> programCandidates(const QString& commandLine) {
-    QList<QPair<QString, QString>> out;
+bool takeProgramCandidate(QStringView commandLine,
+                          const std::function<bool(QStringView name, QStringView rest)>& take) {
     qsizetype start = 0;
     while (start < commandLine.size() && isBlank(commandLine[start])) ++start;
-    const QString line = commandLine.mid(start);
+    const QStringView line = commandLine.mid(start);
     if (line.startsWith(u'"')) {
         const qsizetype close = line.indexOf(u'"', 1);
-        if (close < 0) return {{line.mid(1), QString()}};
-        return {{line.mid(1, close - 1), line.mid(close + 1)}};
+        if (close < 0) return take(line.mid(1), QStringView());
+        return take(line.mid(1, close - 1), line.mid(close + 1));
     }
-    for (qsizetype i = 0; i <= line.size(); ++i) {
-        if (i == line.size() || isBlank(line[i])) {
-            if (i > 0 && !isBlank(line[i - 1])) out.append({line.left(i), line.mid(i)});
-        }
-    }
-    return out;
+    for (qsizetype i = 1; i <= line.size(); ++i)
+        if ((i == line.size() || isBlank(line[i])) && !isBlank(line[i - 1]))
+            if (take(line.left(i), line.mid(i))) return true;
+    return false;
 }
 
 }  // namespace host

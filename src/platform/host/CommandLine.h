@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QList>
-#include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <functional>
 
 namespace host {
 
@@ -13,10 +14,12 @@ namespace host {
 // other backslashes are themselves.
 QStringList splitArguments(const QString& text);
 
-// The places where the program's name may end, in the order the platform
-// tries them: a quoted name alone; else the text up to each blank in turn,
-// so that C:\Program Files\Tool.exe is found without quotes. Each pair is
-// the name and the rest of the line.
-QList<QPair<QString, QString>> programCandidates(const QString& commandLine);
+// Offers `take` the places where the program's name may end, in the order
+// the platform tries them, until it takes one: a quoted name alone; else
+// the text up to each blank in turn, so that C:\Program Files\Tool.exe is
+// found without quotes. Each offer is the name and the rest of the line,
+// both views into `commandLine`. Whether one was taken.
+bool takeProgramCandidate(QStringView commandLine,
+                          const std::function<bool(QStringView name, QStringView rest)>& take);
 
 }  // namespace host

@@ -735,15 +735,19 @@ double HostPlatform::Shell(const std::string& pathName, std::int32_t) {
     State& s = state();
     const QString line = from(pathName);
     if (line.trimmed().isEmpty()) raise(err::InvalidProcedureCall);
-    for (const auto& [program, rest] : programCandidates(line)) {
-        const QString host = s.findProgram(program);
-        if (host.isEmpty()) continue;
-        if (!isRunnable(host)) raise(err::InvalidProcedureCall);
-        qint64 pid = 0;
-        if (!s.launcher->start(host, splitArguments(rest), s.currentHostDir(), &pid)) raise(err::InvalidProcedureCall);
-        return static_cast<double>(pid);
-    }
-    raise(err::FileNotFound);
+    QString host;
+    QStringView arguments;
+    const bool found = takeProgramCandidate(line, [&](QStringView program, QStringView rest) {
+        host = s.findProgram(program.toString());
+        arguments = rest;
+        return !host.isEmpty();
+    });
+    if (!found) raise(err::FileNotFound);
+    if (!isRunnable(host)) raise(err::InvalidProcedureCall);
+    qint64 pid = 0;
+    if (!s.launcher->start(host, splitArguments(arguments.toString()), s.currentHostDir(), &pid))
+        raise(err::InvalidProcedureCall);
+    return static_cast<double>(pid);
 }
 
 }  // namespace host
