@@ -5,10 +5,12 @@
 #include "platform/host/HostPlatform.h"
 
 int main(int argc, char** argv) {
+    host::HostSetup setup;
+    setup.prefix = host::startupPrefix();
     QApplication qapp(argc, argv);
     setUpToolkit();
 
-    host::HostPlatform platform;
+    host::HostPlatform platform(setup);
     QtMessageBoxes messages;
     SystemClock clock;
     EventLoopExit exit;

@@ -455,6 +455,46 @@ private slots:
         while (all.hasNext()) QVERIFY2(all.next().section('/', -1) != "pwned", qPrintable(all.filePath()));
     }
 
+    // A relative prefix, one starting with '-' even, is taken from the
+    // directory the program started in, though what it starts runs
+    // elsewhere: the desktop's opener and the programs get absolute paths.
+    void relativePrefix_data() {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<bool>("fromEnvironment");
+        QTest::newRow("set up") << "-p" << false;
+        QTest::newRow("TORVANE_PREFIX") << "-p" << true;
+        QTest::newRow("TORVANE_PREFIX below") << "tv/x" << true;
+    }
+    void relativePrefix() {
+        QFETCH(QString, prefix);
+        QFETCH(bool, fromEnvironment);
+        fx->write(prefix + "/torvane.ini", "[Drives]\nD=" + fx->path("d").toUtf8() + ";fixed\n");
+        fx->write(prefix + "/drive_c/WINDOWS/HELP/WINDOWS.HLP", "help");
+        fx->write(prefix + "/drive_c/WINDOWS/notes.txt", "notes");
+        fx->makeRecorder(prefix + "/drive_c/WINDOWS/record");
+        const QString started = QDir::currentPath();
+        const QByteArray own = qgetenv("TORVANE_PREFIX");
+        QVERIFY(QDir::setCurrent(fx->dir.path()));
+        host::HostSetup setup = fx->setup();
+        setup.launcher = nullptr;
+        setup.prefix = fromEnvironment ? QString() : prefix;
+        if (fromEnvironment) qputenv("TORVANE_PREFIX", prefix.toUtf8());
+        host::HostPlatform real(setup);
+        const QString got = real.prefix();
+        QDir::setCurrent(started);
+        qputenv("TORVANE_PREFIX", own);
+        QCOMPARE(got, fx->path(prefix));
+
+        const QString windows = fx->path(prefix + "/drive_c/WINDOWS");
+        QCOMPARE(real.ShellExecuteA(0, "open", "C:\\WINDOWS\\notes.txt", nullptr, "D:\\work", SW_SHOWNORMAL), 42);
+        QTRY_COMPARE(fx->recorded("bin/xdg-open"), "1\n" + windows.toUtf8() + "/notes.txt\n");
+        QFile::remove(fx->path("bin/xdg-open.args"));
+        QCOMPARE(real.WinHelpA(0, "c:\\windows\\help\\windows.hlp", HELP_CONTENTS, 0), 1);
+        QTRY_COMPARE(fx->recorded("bin/xdg-open"), "1\n" + windows.toUtf8() + "/HELP/WINDOWS.HLP\n");
+        QVERIFY(real.Shell("record -x", 1) > 0);
+        QTRY_COMPARE(fx->recorded(prefix + "/drive_c/WINDOWS/record"), QByteArray("1\n-x\n"));
+    }
+
     void shellExecuteRunsPrograms() {
         makeScript("d/work/tool.sh", "true");
         QCOMPARE(host->ShellExecuteA(0, "open", "D:\\work\\tool.sh", "-v \"x y\"", "D:\\app", SW_SHOWNORMAL), 42);

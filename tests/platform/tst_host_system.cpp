@@ -1,16 +1,22 @@
-#include <QStorageInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <pwd.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 
 #include <bitset>
+#include <functional>
+#include <initializer_list>
 
 #include "HostFixture.h"
 #include "platform/host/Drives.h"
@@ -38,10 +44,11 @@ QString rootOf(host::HostPlatform& p, char letter) {
 }
 
 // A process in a mount namespace of its own, which mounts a tmpfs named
-// /dev/sr0 on a folder ('m') and takes it off again ('u') when told, so a
-// test changes a real mount table without touching the host's.
+// /dev/sr0 on a folder, or what `mountIt` mounts there, ('m') and takes it
+// off again ('u') when told, so a test changes a real mount table without
+// touching the host's.
 struct MountNamespace {
-    explicit MountNamespace(const QByteArray& folder) {
+    explicit MountNamespace(const QByteArray& folder, const std::function<bool()>& mountIt = {}) {
         int down[2], up[2];
         if (::pipe(down) != 0 || ::pipe(up) != 0) return;
         pid = ::fork();
@@ -55,7 +62,8 @@ struct MountNamespace {
             ssize_t n = ::write(up[1], &answer, 1);
             char order = 0;
             while (::read(down[0], &order, 1) == 1) {
-                const bool done = order == 'm' ? ::mount("/dev/sr0", folder.constData(), "tmpfs", 0, nullptr) == 0
+                const bool done = order == 'm' ? mountIt ? mountIt()
+                                                         : ::mount("/dev/sr0", folder.constData(), "tmpfs", 0, nullptr) == 0
                                                : ::umount(folder.constData()) == 0;
                 answer = done ? 'y' : 'n';
                 n = ::write(up[1], &answer, 1);
@@ -83,6 +91,69 @@ struct MountNamespace {
     pid_t pid = -1;
     int toChild = -1, fromChild = -1;
     bool ready = false;
+};
+
+// What df -B1 shows of the file system holding a folder: statvfs's block
+// counts times its fundamental block size, the free ones those the user
+// may use.
+struct Df {
+    quint64 total = 0, free = 0, block = 0;
+    bool operator==(const Df&) const = default;
+};
+std::optional<Df> df(const QString& folder) {
+    struct statvfs fs {};
+    if (::statvfs(QFile::encodeName(folder).constData(), &fs) != 0) return std::nullopt;
+    return Df{quint64(fs.f_blocks) * fs.f_frsize, quint64(fs.f_bavail) * fs.f_frsize, fs.f_frsize};
+}
+
+// df's figures, taken around `ask` while they stay the same: others may
+// write to the same file system meanwhile. None when there are none.
+template <typename Ask>
+std::optional<Df> steadily(const QString& folder, Ask ask) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const auto before = df(folder);
+        ask();
+        if (before == df(folder)) return before;
+    }
+    return std::nullopt;
+}
+
+// GetDiskFreeSpaceA's figures for the drive's root equal df's for its host
+// folder, to the byte; without a folder the call fails.
+void freeSpaceIsExact(host::HostPlatform& p, char letter, const QString& folder) {
+    const std::string root = std::string(1, letter) + ":\\";
+    DWORD spc = 0, bps = 0, freeClusters = 0, total = 0;
+    BOOL ok = 0;
+    const auto d = steadily(folder, [&] { ok = p.GetDiskFreeSpaceA(root, spc, bps, freeClusters, total); });
+    QVERIFY2(ok == (d ? 1 : 0), root.c_str());
+    if (!d) return;
+    const quint64 cluster = quint64(spc) * bps;
+    QVERIFY2(cluster == d->block, root.c_str());
+    QCOMPARE(cluster * total, d->total);
+    QCOMPARE(cluster * freeClusters, d->free);
+}
+
+// Puts the named variables of the environment back as they were.
+class Environment {
+public:
+    explicit Environment(std::initializer_list<const char*> names) {
+        for (const char* n : names) saved_.append({n, qEnvironmentVariableIsSet(n), qgetenv(n)});
+    }
+    ~Environment() {
+        for (const Saved& v : saved_)
+            if (v.set)
+                qputenv(v.name, v.value);
+            else
+                qunsetenv(v.name);
+    }
+
+private:
+    struct Saved {
+        const char* name;
+        bool set;
+        QByteArray value;
+    };
+    QList<Saved> saved_;
 };
 
 }  // namespace
@@ -176,27 +247,84 @@ private slots:
         QCOMPARE(host->GetKeyboardType(2), 12);
     }
 
+    // "<account>" stands for the home folder of this user's account entry.
     void defaultPrefix_data() {
         QTest::addColumn<QByteArray>("own");
         QTest::addColumn<QByteArray>("xdg");
+        QTest::addColumn<QByteArray>("home");   // null: HOME not set
+        QTest::addColumn<QString>("account");   // "<real>": the host's own lookup
         QTest::addColumn<QString>("expected");
-        const QString home = QDir::homePath();
-        QTest::newRow("own wins") << QByteArray("/srv/tv") << QByteArray("/data") << "/srv/tv";
-        QTest::newRow("xdg data home") << QByteArray() << QByteArray("/data") << "/data/torvane";
-        QTest::newRow("relative xdg ignored") << QByteArray() << QByteArray("data") << home + "/.local/share/torvane";
-        QTest::newRow("home") << QByteArray() << QByteArray() << home + "/.local/share/torvane";
+        const QByteArray home("/home/tv");
+        const QString real("<real>");
+        QTest::newRow("own wins") << QByteArray("/srv/tv") << QByteArray("/data") << home << real << "/srv/tv";
+        QTest::newRow("xdg data home") << QByteArray() << QByteArray("/data") << home << real << "/data/torvane";
+        QTest::newRow("relative xdg ignored")
+            << QByteArray() << QByteArray("data") << home << real << "/home/tv/.local/share/torvane";
+        QTest::newRow("home") << QByteArray() << QByteArray() << home << "/elsewhere" << "/home/tv/.local/share/torvane";
+        QTest::newRow("no HOME: the account's")
+            << QByteArray() << QByteArray() << QByteArray() << real << "<account>/.local/share/torvane";
+        QTest::newRow("empty HOME: the account's")
+            << QByteArray() << QByteArray() << QByteArray("") << "/srv/acct" << "/srv/acct/.local/share/torvane";
+        QTest::newRow("no HOME, no account") << QByteArray() << QByteArray() << QByteArray() << "" << "";
+        QTest::newRow("no account needed") << QByteArray("/srv/tv") << QByteArray() << QByteArray() << "" << "/srv/tv";
     }
     void defaultPrefix() {
         QFETCH(QByteArray, own);
         QFETCH(QByteArray, xdg);
+        QFETCH(QByteArray, home);
+        QFETCH(QString, account);
         QFETCH(QString, expected);
-        const QByteArray oldOwn = qgetenv("TORVANE_PREFIX"), oldXdg = qgetenv("XDG_DATA_HOME");
+        const passwd* entry = ::getpwuid(::geteuid());
+        QVERIFY(entry);
+        expected.replace("<account>", QFile::decodeName(entry->pw_dir));
+        std::function<QString()> lookup;
+        if (account != "<real>") lookup = [&] { return account; };
+        const Environment saved({"TORVANE_PREFIX", "XDG_DATA_HOME", "HOME"});
         qputenv("TORVANE_PREFIX", own);
         qputenv("XDG_DATA_HOME", xdg);
-        const QString got = host::defaultPrefix();
-        qputenv("TORVANE_PREFIX", oldOwn);
-        qputenv("XDG_DATA_HOME", oldXdg);
-        QCOMPARE(got, expected);
+        if (home.isNull())
+            qunsetenv("HOME");
+        else
+            qputenv("HOME", home);
+        QCOMPARE(host::defaultPrefix(lookup), expected);
+    }
+
+    // Without a home folder the program says so and ends before it
+    // writes anything.
+    void noHomeFolder() {
+        QTemporaryDir cwd;
+        const bool rootHadOne = QFileInfo::exists("/.local/share/torvane");
+        int err[2];
+        QVERIFY(::pipe(err) == 0);
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(err[0]);
+            ::dup2(err[1], 2);
+            const int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(null, 1);
+            if (::chdir(QFile::encodeName(cwd.path()).constData()) != 0) ::_exit(3);
+            for (const char* name : {"TORVANE_PREFIX", "XDG_DATA_HOME", "HOME"}) ::unsetenv(name);
+            host::HostSetup setup = fx->setup();
+            setup.prefix.clear();
+            setup.accountHome = [] { return QString(); };
+            host::HostPlatform(setup).prefix();
+            ::_exit(0);
+        }
+        ::close(err[1]);
+        QVERIFY(child > 0);
+        QByteArray said;
+        char buffer[256];
+        for (ssize_t n; (n = ::read(err[0], buffer, sizeof buffer)) > 0;) said.append(buffer, n);
+        ::close(err[0]);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 1);
+        QVERIFY2(said.contains("no home folder") && said.contains("TORVANE_PREFIX"), said.constData());
+        QVERIFY(QDir(cwd.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+        QVERIFY(!QFileInfo::exists(fx->path("prefix/drive_c")));
+        if (!rootHadOne) QVERIFY(!QFileInfo::exists("/.local/share/torvane"));
     }
 
     void directoryTexts_data() {
@@ -309,19 +437,47 @@ private slots:
         QCOMPARE(host->GetDriveTypeA(root.toStdString()), type);
     }
 
+    void clusters_data() {
+        QTest::addColumn<quint64>("block");
+        QTest::addColumn<quint64>("blocks");
+        QTest::addColumn<quint64>("freeBlocks");
+        QTest::addColumn<QList<uint>>("expected");  // sectors per cluster, bytes per sector, free, total
+        QTest::newRow("1 KiB") << 1024ull << 3730ull << 3515ull << QList<uint>{2, 512, 3515, 3730};
+        QTest::newRow("512 bytes") << 512ull << 7ull << 3ull << QList<uint>{1, 512, 3, 7};
+        QTest::newRow("4 KiB") << 4096ull << 1000ull << 0ull << QList<uint>{8, 512, 0, 1000};
+        QTest::newRow("1 MiB") << 1048576ull << 5ull << 5ull << QList<uint>{2048, 512, 5, 5};
+        QTest::newRow("not of sectors") << 100ull << 9ull << 1ull << QList<uint>{1, 100, 1, 9};
+        QTest::newRow("no block size") << 0ull << 0ull << 0ull << QList<uint>{1, 512, 0, 0};
+        // Only where the count would not fit 32 bits are clusters larger.
+        QTest::newRow("most blocks") << 4096ull << 0xFFFFFFFFull << 1ull << QList<uint>{8, 512, 1, 0xFFFFFFFF};
+        QTest::newRow("too many blocks")
+            << 4096ull << 0x200000001ull << 0x100000003ull << QList<uint>{32, 512, 0x40000000, 0x80000000};
+    }
+    void clusters() {
+        QFETCH(quint64, block);
+        QFETCH(quint64, blocks);
+        QFETCH(quint64, freeBlocks);
+        QFETCH(QList<uint>, expected);
+        host::VolumeFacts facts;
+        facts.blockSize = block;
+        facts.totalBytes = blocks * block;
+        facts.freeBytes = freeBlocks * block;
+        const host::DiskClusters c = host::clustersOf(facts);
+        QCOMPARE((QList<uint>{c.sectorsPerCluster, c.bytesPerSector, c.freeClusters, c.totalClusters}), expected);
+    }
+
     void freeSpace() {
+        for (const char letter : {'C', 'D', 'E'})
+            freeSpaceIsExact(*host, letter, letter == 'C' ? fx->path("prefix/drive_c") : fx->path(letter == 'D' ? "d" : "cd"));
         DWORD spc = 0, bps = 0, freeClusters = 0, total = 0;
         QCOMPARE(host->GetDiskFreeSpaceA("d:\\", spc, bps, freeClusters, total), 1);
-        const QStorageInfo storage(fx->path("d"));
-        const qint64 cluster = qint64(spc) * bps;
-        QCOMPARE(cluster % 4096, 0);
-        QVERIFY(qAbs(qint64(total) * cluster - storage.bytesTotal()) < cluster);
-        QVERIFY(qAbs(qint64(freeClusters) * cluster - storage.bytesAvailable()) < 64 * 1024 * 1024);
-        QVERIFY(freeClusters <= total);
 
         // The same figure for the current drive, in bytes.
         host->ChDrive("D");
-        QVERIFY(qAbs(host->DISKSPACEFREE() - storage.bytesAvailable()) < 64 * 1024 * 1024);
+        std::int64_t fast = 0;
+        const auto d = steadily(fx->path("d"), [&] { fast = host->DISKSPACEFREE(); });
+        QVERIFY(d);
+        QCOMPARE(quint64(fast), d->free);
 
         // A host folder as the root.
         DWORD hostFree = 0, hostTotal = 0;
@@ -332,6 +488,58 @@ private slots:
         QCOMPARE(host->GetDiskFreeSpaceA("E:\\", spc, bps, freeClusters, total), 0);  // no disc
         QCOMPARE(host->GetDiskFreeSpaceA(":\\", spc, bps, freeClusters, total), 0);
         QCOMPARE(host->GetDiskFreeSpaceA("Q:\\", spc, bps, freeClusters, total), 0);
+    }
+
+    // Every drive the host's own file systems give.
+    void freeSpaceOfTheHostsDrives() {
+        fx->write("prefix/torvane.ini", "");
+        host::HostSetup setup;
+        setup.prefix = fx->path("prefix");
+        host::HostPlatform p(setup);
+        const auto map = host::DriveMap::build(p.prefix() + "/drive_c", host::IniFile::read(p.prefix() + "/torvane.ini"), setup);
+        QVERIFY(map.drives().size() >= 2);
+        for (const host::Drive& drive : map.drives()) freeSpaceIsExact(p, drive.letter, map.root(drive));
+    }
+
+    // A file system of 1 KiB blocks, whose figures 4 KiB clusters would
+    // round down, as a loop device in a mount namespace of its own.
+    void freeSpaceOfSmallBlocks() {
+        const QString mkfs = QStandardPaths::findExecutable(
+            "mkfs.ext2", qEnvironmentVariable("PATH").split(':') + QStringList{"/usr/sbin", "/sbin"});
+        if (mkfs.isEmpty()) QSKIP("mkfs.ext2 is missing (Debian package e2fsprogs)");
+        const QString image = fx->path("small.img");
+        QFile file(image);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(4001 * 1024));
+        file.close();
+        QCOMPARE(QProcess::execute(mkfs, {"-q", "-F", "-b", "1024", image}), 0);
+        fx->mkdir("small");
+        const QByteArray folder = QFile::encodeName(fx->path("small")), device = QFile::encodeName(image);
+        MountNamespace ns(folder, [&] {
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                ::execlp("mount", "mount", "-t", "ext2", "-o", "loop", device.constData(), folder.constData(),
+                         static_cast<char*>(nullptr));
+                ::_exit(127);
+            }
+            int status = 0;
+            return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        });
+        if (!ns.ready) QSKIP("no mount namespace of its own here");
+        if (!ns.tell('m')) QSKIP("no loop device can be mounted here");
+        // The folder as the namespace sees it.
+        const QString small = "/proc/" + QString::number(ns.pid) + "/root" + fx->path("small");
+        QFile one(small + "/one");
+        QVERIFY(one.open(QIODevice::WriteOnly) && one.write("1") == 1);
+        one.close();
+        const auto d = df(small);
+        QVERIFY(d);
+        QCOMPARE(d->block, quint64(1024));
+        QVERIFY(d->total % 4096 != 0 && d->free % 4096 != 0);
+
+        fx->write("prefix/torvane.ini", "[Drives]\nF=" + QFile::encodeName(small) + ";fixed\n");
+        host = fx->platform();
+        freeSpaceIsExact(*host, 'F', small);
+        QVERIFY(ns.tell('u'));
     }
 
     void volumeInformation() {

@@ -348,6 +348,7 @@ std::optional<VolumeFacts> volumeFacts(const QString& folder, HostDisks& disks) 
     struct statvfs fs {};
     if (folder.isEmpty() || ::statvfs(QFile::encodeName(folder).constData(), &fs) != 0) return std::nullopt;
     VolumeFacts facts;
+    facts.blockSize = fs.f_frsize;
     facts.totalBytes = static_cast<std::uint64_t>(fs.f_blocks) * fs.f_frsize;
     facts.freeBytes = static_cast<std::uint64_t>(fs.f_bavail) * fs.f_frsize;
     facts.maxComponentLength = static_cast<DWORD>(fs.f_namemax);
@@ -366,6 +367,23 @@ std::optional<VolumeFacts> volumeFacts(const QString& folder, HostDisks& disks) 
         }
     }
     return facts;
+}
+
+DiskClusters clustersOf(const VolumeFacts& facts) {
+    // The file system's own block is the cluster, so that the products are
+    // its byte counts to the byte; 512-byte sectors where it is made of them.
+    const std::uint64_t block = facts.blockSize ? facts.blockSize : 512;
+    const std::uint64_t bytesPerSector = block % 512 == 0 ? 512 : block;
+    std::uint64_t sectorsPerCluster = block / bytesPerSector;
+    // Larger clusters only where the count would not fit 32 bits.
+    while (facts.totalBytes / (sectorsPerCluster * bytesPerSector) > 0xFFFFFFFFull) sectorsPerCluster *= 2;
+    const std::uint64_t cluster = sectorsPerCluster * bytesPerSector;
+    DiskClusters out;
+    out.sectorsPerCluster = static_cast<DWORD>(sectorsPerCluster);
+    out.bytesPerSector = static_cast<DWORD>(bytesPerSector);
+    out.totalClusters = static_cast<DWORD>(facts.totalBytes / cluster);
+    out.freeClusters = static_cast<DWORD>(facts.freeBytes / cluster);
+    return out;
 }
 
 }  // namespace host

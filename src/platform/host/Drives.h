@@ -135,10 +135,20 @@ struct VolumeFacts {
     platform::DWORD serial = 0;
     platform::DWORD maxComponentLength = 255;
     QString fileSystem;
+    std::uint64_t blockSize = 0;  // the file system's fundamental block
     std::uint64_t totalBytes = 0;
     std::uint64_t freeBytes = 0;  // what the user may still write
 };
 
 std::optional<VolumeFacts> volumeFacts(const QString& folder, HostDisks& disks);
+
+// The file system's figures as GetDiskFreeSpaceA gives them.
+struct DiskClusters {
+    platform::DWORD sectorsPerCluster = 0;
+    platform::DWORD bytesPerSector = 0;
+    platform::DWORD freeClusters = 0;
+    platform::DWORD totalClusters = 0;
+};
+DiskClusters clustersOf(const VolumeFacts& facts);
 
 }  // namespace host

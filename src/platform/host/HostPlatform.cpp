@@ -12,6 +12,8 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "CommandLine.h"
 #include "DosPaths.h"
@@ -175,18 +177,38 @@ bool DesktopLauncher::start(const QString& program, const QStringList& arguments
     return QProcess::startDetached(program, arguments, workingDir, pid);
 }
 
-QString defaultPrefix() {
+QString defaultPrefix(const std::function<QString()>& accountHome) {
     const QString own = qEnvironmentVariable("TORVANE_PREFIX");
     if (!own.isEmpty()) return own;
     const QString data = qEnvironmentVariable("XDG_DATA_HOME");
     if (!data.isEmpty() && QDir::isAbsolutePath(data)) return data + QStringLiteral("/torvane");
-    return QDir::homePath() + QStringLiteral("/.local/share/torvane");
+    QString home = qEnvironmentVariable("HOME");
+    if (home.isEmpty()) {
+        if (accountHome) {
+            home = accountHome();
+        } else if (const auto a = account()) {
+            home = a->home;
+        }
+    }
+    return home.isEmpty() ? QString() : home + QStringLiteral("/.local/share/torvane");
+}
+
+QString startupPrefix(const std::function<QString()>& accountHome) {
+    const QString prefix = defaultPrefix(accountHome);
+    if (prefix.isEmpty()) {
+        std::fputs("torvane: no home folder: HOME is not set and your account has no entry with one. "
+                   "Set HOME, or TORVANE_PREFIX to the folder to keep the program's files in.\n",
+                   stderr);
+        std::exit(EXIT_FAILURE);
+    }
+    return prefix;
 }
 
 struct HostPlatform::State {
     explicit State(const HostSetup& s)
         : setup(s),
-          prefix(s.prefix.isEmpty() ? defaultPrefix() : s.prefix),
+          // Absolute, so that it holds wherever a started program's working directory is.
+          prefix(QFileInfo(s.prefix.isEmpty() ? startupPrefix(s.accountHome) : s.prefix).absoluteFilePath()),
           settings(makePrefix(prefix)),
           drives(DriveMap::build(prefix + QStringLiteral("/drive_c"), settings, setup)),
           paths(drives),
@@ -332,11 +354,13 @@ struct HostPlatform::State {
     }
 
     // Hands a document, folder or address to the desktop's opener, as its
-    // one argument.
+    // one argument, which the opener would take for an option if it began
+    // with '-'.
     HINSTANCE openOnDesktop(const QString& target, const QString& workingDir) const {
         const QString opener = onPath(QStringLiteral("xdg-open"));
         if (opener.isEmpty()) return SE_ERR_NOASSOC;
-        return launcher->start(opener, {target}, workingDir, nullptr) ? ShellOk : SE_ERR_NOASSOC;
+        const QString argument = target.startsWith(u'-') ? QStringLiteral("./") + target : target;
+        return launcher->start(opener, {argument}, workingDir, nullptr) ? ShellOk : SE_ERR_NOASSOC;
     }
 
     HostSetup setup;
@@ -382,15 +406,11 @@ BOOL HostPlatform::GetDiskFreeSpaceA(const std::string& lpRootPathName, DWORD& l
     State& s = state();
     const auto facts = s.facts(s.rootFolder(lpRootPathName));
     if (!facts) return 0;
-    // 4 KB clusters, made larger only where the count would not fit 32 bits.
-    std::uint64_t sectorsPerCluster = 8;
-    const std::uint64_t bytesPerSector = 512;
-    while (facts->totalBytes / (sectorsPerCluster * bytesPerSector) > 0xFFFFFFFFull) sectorsPerCluster *= 2;
-    const std::uint64_t cluster = sectorsPerCluster * bytesPerSector;
-    lpSectorsPerCluster = static_cast<DWORD>(sectorsPerCluster);
-    lpBytesPerSector = static_cast<DWORD>(bytesPerSector);
-    lpTotalNumberOfClusters = static_cast<DWORD>(facts->totalBytes / cluster);
-    lpNumberOfFreeClusters = static_cast<DWORD>(facts->freeBytes / cluster);
+    const DiskClusters c = clustersOf(*facts);
+    lpSectorsPerCluster = c.sectorsPerCluster;
+    lpBytesPerSector = c.bytesPerSector;
+    lpTotalNumberOfClusters = c.totalClusters;
+    lpNumberOfFreeClusters = c.freeClusters;
     return 1;
 }
 

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace host {
 
 // How processes leave the program, documents too (through the desktop's
@@ -34,9 +36,18 @@ struct HostSetup {
     QString hostName;                   // empty: the host's name
     QString searchPath;                 // folders searched for host programs, ':' between; empty: $PATH
     Launcher* launcher = nullptr;       // null: a DesktopLauncher
+    // The home folder of the user's account entry, empty when there is no
+    // entry; asked only when $HOME is not set. Null: the host's own lookup.
+    std::function<QString()> accountHome;
 };
 
-// $TORVANE_PREFIX, else $XDG_DATA_HOME/torvane, else ~/.local/share/torvane.
-QString defaultPrefix();
+// $TORVANE_PREFIX, else $XDG_DATA_HOME/torvane, else ~/.local/share/torvane,
+// ~ being $HOME or, when that is not set, the home folder of the user's
+// account entry. Empty when neither names a home folder.
+QString defaultPrefix(const std::function<QString()>& accountHome = {});
+
+// The default prefix; without one, says so on standard error and ends the
+// program with status 1, before anything is written.
+QString startupPrefix(const std::function<QString()>& accountHome = {});
 
 }  // namespace host

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <optional>
+#include <vector>
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -143,9 +144,20 @@ QString computerName(const QString& hostName) {
     return name.left(15);
 }
 
+std::optional<Account> account() {
+    const long hint = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(hint > 0 ? std::size_t(hint) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    int rc = 0;
+    while ((rc = ::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found)) == ERANGE)
+        buffer.resize(buffer.size() * 2);
+    if (rc != 0 || !found) return std::nullopt;
+    return Account{QString::fromLocal8Bit(found->pw_name), QFile::decodeName(found->pw_dir)};
+}
+
 QString userName() {
-    if (const passwd* pw = ::getpwuid(::geteuid()); pw && pw->pw_name && *pw->pw_name)
-        return QString::fromLocal8Bit(pw->pw_name);
+    if (const auto a = account(); a && !a->name.isEmpty()) return a->name;
     return qEnvironmentVariable("USER");
 }
 

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 #include "platform/Platform.h"
 
 namespace host {
@@ -19,5 +21,12 @@ QByteArray readToEnd(int fd);
 // most 15 characters.
 QString computerName(const QString& hostName);
 QString userName();
+
+// The user's account entry; none when the account has no entry.
+struct Account {
+    QString name;
+    QString home;
+};
+std::optional<Account> account();
 
 }  // namespace host
