@@ -16,6 +16,7 @@
 #include "StatusBar.h"
 #include "TabControl.h"
 #include "ToolBar.h"
+#include "WholeLineLabel.h"
 #include "app/App.h"
 #include "app/Fonts.h"
 #include "app/Twips.h"
@@ -154,11 +155,10 @@ Form1::Form1(App& app) : FormBase(app, Kind) {
     setWindowIcon(flag);
     setClientTwips(945, 1275, 7965, 6795);
 
-    Label1 = twips::make<QLabel>(this, "Label1", 720, 3600, 3975, 255);
+    Label1 = twips::make<WholeLineLabel>(this, "Label1", 720, 3600, 3975, 255);
     // Centred, and wrapped like the classic label, so a text longer than the
     // line shows its start rather than its middle.
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setWordWrap(true);
     Label1->setFont(panelFont());
 
     buildToolbar();
@@ -207,6 +207,8 @@ void Form1::buildPanels() {
         auto* frame =
             twips::make<QGroupBox>(this, QStringLiteral("Frame%1").arg(f + 1), frames[f].second, 120, 960, 3495, 2415);
         frame->setFont(panelFont());
+        // The panels share one place: the one in front hides those behind.
+        frame->setAutoFillBackground(true);
         frame->setVisible(false);
         this->*frames[f].first = frame;
         for (int i = 0; i < 8; ++i) {

@@ -1,24 +1,41 @@
 #include "TabControl.h"
 
+#include <QApplication>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTabBar>
 
 #include "app/Twips.h"
 
 namespace {
-// Tabs of one fixed height that share the tab control's width: each gets
-// its caption's width and an even part of what is left.
+// The program's look with the narrow caption margins of the classic tabs,
+// so a caption fits its even share of the row.
+class CaptionMargins : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_TabBarTabHSpace) return 8;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+// Tabs of one fixed height that share the tab control's width evenly, as
+// the classic control lays out a row: a caption wider than its natural tab
+// must not push the last tab's edge out of the control.
 class TabRow : public QTabBar {
 public:
-    explicit TabRow(int heightPx) : heightPx_(heightPx) {}
+    explicit TabRow(int heightPx) : heightPx_(heightPx) {
+        auto* look = new CaptionMargins(QStyleFactory::create(QApplication::style()->name()));
+        look->setParent(this);
+        setStyle(look);
+    }
 
 protected:
     QSize tabSizeHint(int index) const override {
         // Room for the current tab's overhang, so the row never scrolls.
         const int available = (parentWidget() ? parentWidget()->width() : width()) - Overhang;
-        int natural = 0;
-        for (int i = 0; i < count(); ++i) natural += QTabBar::tabSizeHint(i).width();
-        const int extra = qMax(0, available - natural) / qMax(1, count());
-        return {QTabBar::tabSizeHint(index).width() + extra, heightPx_};
+        const int tabs = qMax(1, count());
+        return {available / tabs + (index < available % tabs ? 1 : 0), heightPx_};
     }
 
 private:

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
@@ -20,6 +22,7 @@
 #include "main_window/StatusBar.h"
 #include "main_window/TabControl.h"
 #include "main_window/ToolBar.h"
+#include "Program.h"
 
 using platform::HKEY_LOCAL_MACHINE;
 
@@ -65,6 +68,25 @@ QString panels(const Form1& f) {
             out << QString::fromLatin1(name) + QStringLiteral("(partly)");
     }
     return out.join(u' ');
+}
+
+// Pixels of a rendering that are not the background colour.
+QList<QPoint> drawnPixels(const QImage& image, QColor background, const QRect& within) {
+    QList<QPoint> out;
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x)
+            if (image.pixelColor(x, y) != background) out << QPoint(x, y);
+    return out;
+}
+
+// Whether some column in [fromX, toX] holds one colour from top to bottom.
+bool hasVerticalLine(const QImage& image, int fromX, int toX, int top, int bottom, QColor colour) {
+    for (int x = fromX; x <= toX && x < image.width(); ++x) {
+        bool whole = true;
+        for (int y = top; y <= bottom && whole; ++y) whole = image.pixelColor(x, y) == colour;
+        if (whole) return true;
+    }
+    return false;
 }
 
 struct Sighting {
@@ -152,7 +174,10 @@ protected:
     }
 
 private slots:
-    void initTestCase() { qApp->installEventFilter(this); }
+    void initTestCase() {
+        setUpToolkit();
+        qApp->installEventFilter(this);
+    }
 
     void init() {
         ctx = std::make_unique<TestContext>();
@@ -437,6 +462,97 @@ private slots:
         QVERIFY(!both.isEmpty());
         QWidget* hit = main()->childAt(both.center());
         QVERIFY(hit == up || up->isAncestorOf(hit));
+    }
+
+    // An option panel shown by the popup menu keeps its place in the stack;
+    // the one in front hides the other's caption and buttons.
+    void optionPanelInFrontHidesTheOneBehind_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("front");
+        QTest::addColumn<QString>("behind");
+        QTest::newRow("Frame1 shown under Frame3") << QStringList{"tb:Desktop", "popup:mnuSysItem"} << "Frame3"
+                                                   << "Frame1";
+        QTest::newRow("Frame3 shown over Frame1") << QStringList{"tb:System", "popup:mnuDeskItem"} << "Frame3"
+                                                  << "Frame1";
+        QTest::newRow("Frame2 shown under Frame3") << QStringList{"tb:Desktop", "popup:mnuStartItem"} << "Frame3"
+                                                   << "Frame2";
+        QTest::newRow("Frame1 shown under Frame2") << QStringList{"tb:Start Menu", "popup:mnuSysItem"} << "Frame2"
+                                                   << "Frame1";
+    }
+
+    void optionPanelInFrontHidesTheOneBehind() {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, front);
+        QFETCH(QString, behind);
+        QVERIFY(runAll(steps));
+        auto* upper = main()->findChild<QGroupBox*>(front);
+        auto* lower = main()->findChild<QGroupBox*>(behind);
+        QVERIFY(upper->isVisible() && lower->isVisible());
+        QCOMPARE(upper->geometry(), lower->geometry());
+
+        const QImage seen = main()->grab().toImage();
+        const QImage upperAlone = upper->grab().toImage();
+        const QImage lowerAlone = lower->grab().toImage();
+        const QColor background = upper->palette().color(QPalette::Window);
+        int onlyBehind = 0;
+        for (const QPoint& p : drawnPixels(lowerAlone, background, lowerAlone.rect())) {
+            if (upperAlone.pixelColor(p) != background) continue;
+            ++onlyBehind;
+            QCOMPARE(seen.pixelColor(p + upper->pos()), background);
+        }
+        QVERIFY(onlyBehind > 0);  // the captions differ, so some exist
+
+        const QPoint inCaption = upper->geometry().topLeft() + QPoint(upper->width() / 2, 4);
+        const QPoint inButton = upper->geometry().topLeft() + upper->findChildren<QPushButton*>()[0]->geometry().center();
+        for (const QPoint& at : {inCaption, inButton}) {
+            QWidget* hit = main()->childAt(at);
+            QVERIFY2(hit == upper || upper->isAncestorOf(hit), qPrintable(hit ? hit->objectName() : "nothing"));
+        }
+    }
+
+    void statusLineShowsWholeLinesOnly() {
+        QVERIFY(runAll({"tb:Start Menu", "click:Command19"}));
+        QTest::mouseClick(static_cast<StubWindow&>(windows().ref(WindowKind::frmShortCuts)).Return, Qt::LeftButton);
+        QLabel* line = main()->Label1;
+        QCOMPARE(line->text(), QStringLiteral("View all the folders in your Windows/Start Menu folder."));
+        const int lineHeight = QFontMetrics(line->font()).height();
+        QVERIFY2(QFontMetrics(line->font()).horizontalAdvance(line->text()) > line->width(), "the text takes two lines");
+        const int wholeLines = line->height() / lineHeight;
+        QVERIFY(wholeLines >= 1);
+
+        const QImage seen = main()->grab(line->geometry()).toImage();
+        const QColor background = main()->palette().color(QPalette::Window);
+        const QRect drawn(0, 0, seen.width(), wholeLines * lineHeight);
+        const QRect belowThem(0, drawn.bottom() + 1, seen.width(), seen.height() - drawn.height());
+        QVERIFY(!drawnPixels(seen, background, drawn).isEmpty());
+        QCOMPARE(drawnPixels(seen, background, belowThem), QList<QPoint>());
+    }
+
+    void logoTabsShowTheirWholeFrame_data() {
+        QTest::addColumn<int>("current");
+        QTest::newRow("TurnOn current") << 0;
+        QTest::newRow("TurnOff current") << 1;
+        QTest::newRow("ShutDown current") << 2;
+    }
+
+    void logoTabsShowTheirWholeFrame() {
+        QFETCH(int, current);
+        QVERIFY(runAll({"tb:Desktop", "click:Command5"}));
+        TabControl* tabs = main()->SSTab2;
+        tabs->setCurrentIndex(current);
+        QTabBar* row = tabs->tabBar();
+        for (int i = 0; i < row->count(); ++i) {
+            const QRect tab = row->tabRect(i);
+            QVERIFY2(tabs->rect().contains(row->geometry().topLeft() + tab.bottomRight()), qPrintable(row->tabText(i)));
+            const int textRoom = tab.width() - row->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, row);
+            QVERIFY2(row->fontMetrics().horizontalAdvance(row->tabText(i)) <= textRoom, qPrintable(row->tabText(i)));
+        }
+        // The last tab's right edge: a line of the shadow colour down its side,
+        // above the line where the tab meets the page.
+        const QImage seen = tabs->grab().toImage();
+        const QRect last = row->tabRect(row->count() - 1).translated(row->pos());
+        const QColor edge = row->palette().color(QPalette::Shadow);
+        QVERIFY(hasVerticalLine(seen, last.center().x(), last.right(), last.top() + 4, last.bottom() - 2, edge));
     }
 
     void dispatchOfUnknownTextDoesNothing_data() {
