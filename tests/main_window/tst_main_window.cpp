@@ -408,6 +408,9 @@ private slots:
         row("WinLogos keeps the folder buttons", {"key:menustart", "key:cad", "key:hdd", "key:WinLogos"},
             "Change Windows screens.", "LOGO SMF");
         row("menustart empties the status line", {"tb:System", "key:menustart"}, "", "Frame1 Command10 SMF");
+        row("menustart leaves the other side panels open",
+            {"tb:Desktop", "click:Command5", "key:cad", "key:hdd", "key:menustart"}, "",
+            "Frame3 Command42 CAD DRV LOGO SMF");
         // Popup items.
         row("popup System Options under Frame3", {"tb:Desktop", "popup:mnuSysItem"}, "Desktop Options.",
             "Frame1 Frame3 Command42");
@@ -818,7 +821,11 @@ private slots:
         else
             platform().computerName = "ABCDEFGHIJKLMNO";
         QString statusAtBox;
-        ctx->boxes.onShow = [&](const ShownBox&) { statusAtBox = main()->Label1->text(); };
+        int callsAtBox = 0;
+        ctx->boxes.onShow = [&](const ShownBox&) {
+            statusAtBox = main()->Label1->text();
+            callsAtBox = platform().count(call.toStdString());
+        };
         QVERIFY(runAll(steps));
         QCOMPARE(main()->Label1->text(), status);
         if (box.isEmpty()) {
@@ -829,6 +836,7 @@ private slots:
             QCOMPARE(ctx->boxes.boxes[0].title, QStringLiteral("Torvane 3.0"));
             QCOMPARE(ctx->boxes.boxes[0].icon, MsgIcon::None);
             QCOMPARE(statusAtBox, status);
+            QCOMPARE(callsAtBox, 1);  // the box reports what is already done
         }
         const auto calls = platform().callsTo(call.toStdString());
         QCOMPARE(calls.size(), size_t(1));
@@ -853,7 +861,13 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QString, status);
         platform().systemMetrics[platform::SM_CLEANBOOT] = mode;
-        QVERIFY(runAll({"tb:System", step}));
+        QVERIFY(run("tb:System"));
+        QString statusAtCall;
+        platform().onCall = [&](const FakeCall& c) {
+            if (c.name == "GetSystemMetrics") statusAtCall = main()->Label1->text();
+        };
+        QVERIFY(run(step));
+        QCOMPARE(statusAtCall, QStringLiteral("System Options."));  // no empty text written first
         QCOMPARE(main()->Label1->text(), status);
         QCOMPARE(args(platform().callsTo("GetSystemMetrics").at(0)), QStringList{"67"});
         QVERIFY(ctx->boxes.boxes.isEmpty());

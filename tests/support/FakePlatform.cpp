@@ -85,6 +85,7 @@ FakePlatform::FakePlatform() {
 
 void FakePlatform::record(std::string name, std::vector<std::string> args) {
     calls.push_back({std::move(name), std::move(args)});
+    if (onCall) onCall(calls.back());
 }
 
 int FakePlatform::count(const std::string& name) const {

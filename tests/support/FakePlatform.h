@@ -72,6 +72,8 @@ public:
 
     // --- what was asked ---------------------------------------------------
     std::vector<FakeCall> calls;
+    // Runs as each call is recorded, for tests that look at the windows at that moment.
+    std::function<void(const FakeCall&)> onCall;
     int count(const std::string& name) const;
     std::vector<FakeCall> callsTo(const std::string& name) const;
     bool screenSaverRunning = false;

@@ -256,6 +256,7 @@ private slots:
         QTest::newRow("archive file")         << "C:\\DOCS\\notes.txt"   << true  << "C:\\TORVANE" << true;
         QTest::newRow("pattern that matches") << "C:\\DOCS\\*.txt"       << true  << "C:\\TORVANE" << true;
         QTest::newRow("relative name")        << "DOCS\\Letter.doc"      << true  << "C:\\TORVANE" << true;
+        QTest::newRow("blanks around a name") << "  padded.txt  "        << true  << "C:\\TORVANE" << true;
         QTest::newRow("hidden file")          << "C:\\DOCS\\secret.txt"  << false << ""            << true;
         QTest::newRow("system file")          << "C:\\IO.SYS"            << false << ""            << true;
         QTest::newRow("folder")               << "C:\\DOCS"              << false << ""            << true;
@@ -282,6 +283,7 @@ private slots:
         p.addFile("C:\\DOCS\\notes.txt", vbArchive);
         p.addFile("C:\\DOCS\\secret.txt", vbHidden);
         p.addFile("C:\\IO.SYS", vbSystem | vbHidden);
+        p.addFile("C:\\  padded.txt  ");  // the blanks are part of its name
         Form6& w = ctx->open<Form6>();
         w.txtfile->setText(typed);
 
