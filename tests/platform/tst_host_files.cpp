@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "HostFixture.h"
+#include "platform/host/DosPaths.h"
 
 using namespace platform;
 
@@ -43,6 +44,8 @@ private slots:
         fx->write("d/work/.hidden", "h");
         fx->mkdir("d/work/Sub");
         fx->mkdir("d/work/.cache");
+        fx->mkdir("d/work/Sub/a*b");  // the host allows wildcards in names
+        fx->mkdir("d/work/Sub/what?");
         QCOMPARE(::mkfifo(QFile::encodeName(fx->path("d/work/pipe")).constData(), 0600), 0);
         fx->write("outside/app/pictures/turnon.png", "png");  // below no drive
         host = fx->platform();
@@ -75,6 +78,12 @@ private slots:
         QTest::newRow("system: the pipe") << "D:\\work\\*" << vbSystem << QStringList{"Notes.txt", "pipe", "readonly.txt"};
         QTest::newRow("folder without backslash") << "D:\\work\\Sub" << vbNormal << QStringList{};
         QTest::newRow("folder asked for") << "D:\\work\\sub" << vbDirectory << QStringList{"Sub"};
+        QTest::newRow("names holding wildcards") << "D:\\WORK\\SUB\\" << vbDirectory
+                                                 << QStringList{".", "..", "a*b", "what?"};
+        QTest::newRow("a pattern among such names") << "D:\\work\\Sub\\w*" << vbDirectory
+                                                    << QStringList{"what?"};
+        QTest::newRow("a pattern matching such a name") << "D:\\work\\Sub\\A?B" << vbDirectory
+                                                        << QStringList{"a*b"};
         QTest::newRow("root has no dots") << "D:\\*" << vbDirectory << QStringList{"app", "work"};
         QTest::newRow("missing folder") << "D:\\missing\\*" << vbNormal << QStringList{};
         QTest::newRow("no match") << "D:\\work\\*.doc" << vbNormal << QStringList{};
@@ -137,6 +146,60 @@ private slots:
         QCOMPARE(sorted(top), (QStringList{"..", "Accessories", "Internet Explorer", "Online Services", "StartUp"}));
     }
 
+    // Names written in another case than on disk are matched without a
+    // listing for each: a folder is listed once while it may still change
+    // within its clock tick, once after, and again when it changes.
+    void caseLookupsListEachFolderOnce() {
+        constexpr int folders = 300;
+        for (int i = 0; i < folders; ++i) fx->mkdir(QString("d/work/Many/Folder %1").arg(i));
+        const auto lookUpAll = [&] {
+            for (int i = 0; i < folders; ++i)
+                QCOMPARE(host->GetAttr(QString("D:\\WORK\\MANY\\FOLDER %1").arg(i).toStdString()), vbDirectory);
+        };
+        const auto before = host::pathWork().listings;
+        lookUpAll();
+        QTest::qSleep(2100);  // past the coarsest clock tick a file system keeps
+        lookUpAll();
+        // The root of D:, work and Many.
+        const auto listed = host::pathWork().listings - before;
+        QVERIFY2(listed <= 2 * 3, qPrintable(QString("%1 listings").arg(listed)));
+
+        fx->mkdir("d/work/Many/Later");
+        QCOMPARE(host->GetAttr("D:\\WORK\\MANY\\LATER"), vbDirectory);
+        host->ChDir("d:\\work\\many\\folder 7");
+        QCOMPARE(host->CurDir("D"), std::string("D:\\work\\Many\\Folder 7"));
+    }
+
+    // A change made right after a lookup, within the same tick of the file
+    // system's clock, is seen all the same.
+    void caseLookupsSeeChanges() {
+        fx->mkdir("d/work/Old");
+        QCOMPARE(host->GetAttr("D:\\WORK\\OLD"), vbDirectory);
+        QCOMPARE(errorOf([&] { host->GetAttr("D:\\WORK\\NEW"); }), int(err::FileNotFound));
+        QVERIFY(QDir().rename(fx->path("d/work/Old"), fx->path("d/work/New")));
+        QCOMPARE(host->GetAttr("D:\\WORK\\NEW"), vbDirectory);
+        QCOMPARE(errorOf([&] { host->GetAttr("D:\\WORK\\OLD"); }), int(err::FileNotFound));
+        QVERIFY(QDir().rmdir(fx->path("d/work/New")));
+        fx->mkdir("d/work/nEW");
+        host->ChDir("D:\\WORK\\NEW");
+        QCOMPARE(host->CurDir("D"), std::string("D:\\work\\nEW"));
+    }
+
+    // Mapping a path costs in proportion to its length, however many names it holds.
+    void longPathsCostTheirLength_data() {
+        QTest::addColumn<QString>("path");
+        const QString names = QString("a\\").repeated(20000);
+        QTest::newRow("names that do not exist") << "C:\\" + names;
+        QTest::newRow("below folders in another case") << "D:\\WORK\\SUB\\" + names;
+    }
+    void longPathsCostTheirLength() {
+        QFETCH(QString, path);
+        const auto before = host::pathWork().written;
+        QCOMPARE(errorOf([&] { host->GetAttr(path.toStdString()); }), int(err::PathNotFound));
+        const auto written = host::pathWork().written - before;
+        QVERIFY2(written <= 4 * std::uint64_t(path.size()), qPrintable(QString("%1 characters").arg(written)));
+    }
+
     void attributes_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("attributes");
@@ -156,6 +219,10 @@ private slots:
         QTest::newRow("no such drive") << "Q:\\x" << 0 << int(err::DeviceUnavailable);
         QTest::newRow("no medium") << "E:\\x" << 0 << int(err::DiskNotReady);
         QTest::newRow("wildcard") << "D:\\work\\*.txt" << 0 << int(err::BadFileNameOrNumber);
+        QTest::newRow("wildcard matching a name") << "D:\\work\\Sub\\a?b" << 0 << int(err::BadFileNameOrNumber);
+        QTest::newRow("wildcard on a missing drive") << "Q:\\*.txt" << 0 << int(err::BadFileNameOrNumber);
+        QTest::newRow("name holding a star") << "D:\\work\\Sub\\a*b" << vbDirectory << 0;
+        QTest::newRow("name holding a question mark, in capitals") << "D:\\WORK\\SUB\\WHAT?" << vbDirectory << 0;
         QTest::newRow("backslash first: the current drive's root") << "\\work\\Notes.txt" << vbArchive << 0;
         QTest::newRow("host path") << "<fx>/d/work/Notes.txt" << vbArchive << 0;
         QTest::newRow("host path, backslashes") << "<fx>/d\\work\\Sub" << vbDirectory << 0;

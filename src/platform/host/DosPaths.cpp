@@ -1,8 +1,12 @@
 #include "DosPaths.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QRegularExpression>
+
+#include <algorithm>
+
+#include <dirent.h>
+#include <limits.h>
 
 #include "Drives.h"
 
@@ -30,22 +34,86 @@ bool match(QStringView p, QStringView n) {
     return pi == p.size();
 }
 
-QString join(const QString& folder, const QString& name) {
-    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+// The host takes no path this long; nothing can be found below one.
+constexpr qsizetype HostPathMax = PATH_MAX;
+
+void appendName(QString& path, const QString& name) {
+    const qsizetype before = path.size();
+    if (!path.endsWith(u'/')) path += u'/';
+    path += name;
+    pathWork().written += path.size() - before;
 }
 
-// The entry of a host folder that a name means: itself when it exists as
-// written, else the first one that differs only in case.
-QString entryFor(const QString& folder, const QString& name) {
-    if (QFileInfo::exists(join(folder, name))) return name;
-    const QStringList entries =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& entry : entries)
-        if (entry.compare(name, Qt::CaseInsensitive) == 0) return entry;
-    return {};
+QString joined(QString folder, const QString& name) {
+    appendName(folder, name);
+    return folder;
+}
+
+QString pick(const QStringList& entries, const QString& name) {
+    return entries.contains(name) ? name : entries.first();
 }
 
 }  // namespace
+
+PathWork& pathWork() {
+    static PathWork work;
+    return work;
+}
+
+FolderIndex::Names& FolderIndex::list(const QString& folder, const FileStamp& stamp) {
+    ++pathWork().listings;
+    // A cache, not a record: a program that wanders through many folders
+    // starts it afresh now and then.
+    constexpr qsizetype MaxFolders = 64;
+    if (folders_.size() >= MaxFolders && !folders_.contains(folder)) folders_.clear();
+    Names& names = folders_[folder];
+    names.stamp = stamp;
+    names.byFolded.clear();
+    if (DIR* dir = ::opendir(QFile::encodeName(folder).constData())) {
+        while (const dirent* e = ::readdir(dir)) {
+            const QString name = QFile::decodeName(e->d_name);
+            if (name == u"." || name == u"..") continue;
+            QStringList& entries = names.byFolded[name.toCaseFolded()];
+            entries.insert(std::lower_bound(entries.begin(), entries.end(), name), name);
+        }
+        ::closedir(dir);
+    }
+    return names;
+}
+
+QString FolderIndex::entryFor(const QString& folder, const QString& name, std::optional<FileStamp>& stamp) {
+    const auto held = folders_.find(folder);
+    if (held != folders_.end() && !stamp) stamp = FileStamp::of(folder);
+    const QString key = name.toCaseFolded();
+    auto entryIn = [&](const Names& names) {
+        const auto entries = names.byFolded.constFind(key);
+        return entries == names.byFolded.cend() ? QString() : pick(*entries, name);
+    };
+    if (held != folders_.end() && held->stamp.sameAs(*stamp)) {
+        stamp.reset();
+        return entryIn(*held);
+    }
+    const std::optional<FileStamp> here = stamp;
+    stamp = FileStamp::of(joined(folder, name));
+    if (stamp->exists) return name;
+    stamp.reset();
+    const FileStamp now = here ? *here : FileStamp::of(folder);
+    if (!now.exists) return {};
+    // A listing made while the folder may still change unseen is trusted
+    // only until the folder has settled.
+    const bool stale = held == folders_.end() || !held->stamp.unchanged(now) || (!held->stamp.settled && now.settled);
+    const Names* names = stale ? &list(folder, now) : &*held;
+    for (bool listed = stale;; listed = true) {
+        const QString entry = entryIn(*names);
+        if (listed || names->stamp.settled) return entry;
+        if (!entry.isEmpty()) {
+            stamp = FileStamp::of(joined(folder, entry));
+            if (stamp->exists) return entry;
+            stamp.reset();
+        }
+        names = &list(folder, now);
+    }
+}
 
 QString DosPath::text() const {
     return isHost() ? host : QString(QChar(drive)) + QStringLiteral(":\\") + names.join(u'\\');
@@ -98,11 +166,16 @@ QString PathMap::hostPath(const DosPath& path, QStringList* spelled) const {
     if (!drive) return {};
     QString host = drives_.root(*drive);
     if (host.isEmpty()) return {};
+    qsizetype length = host.size();
+    for (const QString& name : path.names) length += name.size() + 1;
+    host.reserve(length);
+    std::optional<FileStamp> stamp;  // of the folder reached, when known
     bool found = true;
     for (const QString& name : path.names) {
-        const QString entry = found ? entryFor(host, name) : QString();
+        found = found && host.size() + 1 + name.size() < HostPathMax;
+        const QString entry = found ? names_.entryFor(host, name, stamp) : QString();
         found = !entry.isEmpty();
-        host = join(host, found ? entry : name);
+        appendName(host, found ? entry : name);
         if (spelled) *spelled << (found ? entry : name);
     }
     return host;

@@ -4,11 +4,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 
-namespace host {
+#include "Drives.h"
 
-class DriveMap;
+namespace host {
 
 // A full path in the platform's form, taken apart: the drive letter and the
 // names below its root. A host path given as such ("/home/a") is kept
@@ -27,6 +28,35 @@ struct DosPath {
 // also matches a name without a dot, and one ending in "." only such names.
 bool matchesWildcard(const QString& pattern, const QString& name);
 bool hasWildcard(const QString& text);
+
+// What mapping paths has cost so far in this process, for tests that bound it.
+struct PathWork {
+    std::uint64_t listings = 0;  // host folders listed to match names without case
+    std::uint64_t written = 0;   // characters written into host paths
+};
+PathWork& pathWork();
+
+// The names in host folders by their case-folded form. A folder is listed
+// once and again only when its stamp changes; while it may still change
+// within the file system's clock tick, a name found is checked and a name
+// not found lists the folder again.
+class FolderIndex {
+public:
+    // The entry of the folder that a name means: itself when it exists as
+    // written, else the first (in code-unit order) that differs only in
+    // case; empty when none. `stamp` brings the folder's stamp when the
+    // caller has it and takes away the entry's when one was taken.
+    QString entryFor(const QString& folder, const QString& name, std::optional<FileStamp>& stamp);
+
+private:
+    struct Names {
+        FileStamp stamp;  // taken before the listing
+        QHash<QString, QStringList> byFolded;  // each list in code-unit order
+    };
+    Names& list(const QString& folder, const FileStamp& stamp);
+
+    QHash<QString, Names> folders_;
+};
 
 // Turns the platform's paths into host paths and back, and keeps the
 // current drive and the current directory of each drive.
@@ -54,6 +84,7 @@ public:
 
 private:
     const DriveMap& drives_;
+    mutable FolderIndex names_;
     char currentDrive_ = 'C';
     QHash<char, QStringList> currentDirs_;
 };

@@ -176,9 +176,9 @@ FileStamp FileStamp::of(const QString& path) {
     return s;
 }
 
-bool FileStamp::sameAs(const FileStamp& o) const {
-    return settled && o.settled && exists == o.exists && device == o.device && inode == o.inode && size == o.size &&
-           modified == o.modified && changed == o.changed;
+bool FileStamp::unchanged(const FileStamp& o) const {
+    return exists == o.exists && device == o.device && inode == o.inode && size == o.size && modified == o.modified &&
+           changed == o.changed;
 }
 
 MountTable::MountTable(const QString& procDir) : path_(procDir + QStringLiteral("/self/mounts")) {

@@ -27,7 +27,10 @@ struct Mount {
 // system keeps, so that a change in the same tick is not missed.
 struct FileStamp {
     static FileStamp of(const QString& path);
-    bool sameAs(const FileStamp& other) const;
+    // Unchanged and both old enough for that to be sure.
+    bool sameAs(const FileStamp& other) const { return settled && other.settled && unchanged(other); }
+    // The same figures, whatever their age.
+    bool unchanged(const FileStamp& other) const;
 
     bool exists = false;
     bool settled = false;  // old enough to be trusted when unchanged

@@ -700,13 +700,22 @@ std::string HostPlatform::DirNext() {
 std::int32_t HostPlatform::GetAttr(const std::string& pathName) {
     State& s = state();
     const QString text = from(pathName);
-    if (hasWildcard(text)) raise(err::BadFileNameOrNumber);
-    const DosPath p = s.parse(text);
-    const QString host = s.hostFor(p);
-    if (p.isRoot()) return vbDirectory;
-    const QFileInfo info(host);
-    if (!info.exists()) raise(QFileInfo(info.absolutePath()).isDir() ? err::FileNotFound : err::PathNotFound);
-    return attributesOf(info);
+    auto attributes = [&] {
+        const DosPath p = s.parse(text);
+        const QString host = s.hostFor(p);
+        if (p.isRoot()) return std::int32_t(vbDirectory);
+        const QFileInfo info(host);
+        if (!info.exists()) raise(QFileInfo(info.absolutePath()).isDir() ? err::FileNotFound : err::PathNotFound);
+        return attributesOf(info);
+    };
+    if (!hasWildcard(text)) return attributes();
+    // Wildcards make a pattern, which has no attributes; a name that
+    // exists is a name, whatever it holds.
+    try {
+        return attributes();
+    } catch (const RuntimeError&) {
+        raise(err::BadFileNameOrNumber);
+    }
 }
 
 std::string HostPlatform::CurDir(const std::string& drive) {
