@@ -1,8 +1,9 @@
 // The Start Menu folders window on a large Start Menu: a Programs folder of
 // many folders, one of them a group of many sub-folders. Times the window's
 // Load and one click on that group against QDir listing the same folders,
-// and the attributes of a path in capitals against the same path as spelled
-// on disk, and prints the medians and their ratios.
+// the attributes of a path in capitals against the same path as spelled
+// on disk, and the mapping of a path of 1 MiB, and prints the medians and
+// their ratios.
 //
 //   bench_start_menu [--folders N] [--subfolders N] [--runs N] [--attrs N]
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "app/App.h"
@@ -72,6 +74,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < folders - 1; ++i) QDir().mkdir(programs + QStringLiteral("/Folder %1").arg(i, 5, 10, QChar(u'0')));
     QDir().mkdir(group);
     for (int i = 0; i < subfolders; ++i) QDir().mkdir(group + QStringLiteral("/Tool %1").arg(i, 3, 10, QChar(u'0')));
+    // A Start Menu is rarely written to in the seconds before it is read.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
     const qsizetype inPrograms = listFolders(programs);
     std::printf("Programs holds %lld folders; the group %s holds %lld\n", static_cast<long long>(inPrograms),
                 qPrintable(groupName), static_cast<long long>(listFolders(group)));
@@ -103,12 +107,22 @@ int main(int argc, char** argv) {
     const double attrExact = timed(runs, [&] { for (int i = 0; i < calls; ++i) platform.GetAttr(exact); });
     const double attrCapitals = timed(runs, [&] { for (int i = 0; i < calls; ++i) platform.GetAttr(capitals); });
 
+    std::string deep = "C:\\";
+    while (deep.size() < (1u << 20)) deep += "a\\";
+    const double mapDeep = timed(runs, [&] {
+        try {
+            platform.GetAttr(deep);
+        } catch (const platform::RuntimeError&) {
+        }
+    });
+
     std::printf("QDir listing Programs: %.2f ms; the group: %.3f ms\n", qdirPrograms, qdirGroup);
     std::printf("window Load: %.2f ms, ratio to listing Programs %.2f\n", load, load / qdirPrograms);
     std::printf("click on the group (%lld entries after): %.3f ms, ratio to listing the group %.2f\n",
                 static_cast<long long>(entries), click, click / qdirGroup);
     std::printf("GetAttr as spelled: %.2f us; in capitals: %.2f us, ratio %.2f\n", attrExact * 1000 / calls,
                 attrCapitals * 1000 / calls, attrCapitals / attrExact);
+    std::printf("GetAttr of a path of 1 MiB (\"a\\\" again and again): %.1f ms\n", mapDeep);
     std::printf("medians over %d runs\n", runs);
     return 0;
 }

@@ -140,22 +140,22 @@ std::optional<DosPath> PathMap::absolute(const QString& path) const {
     p.replace(u'/', u'\\');
     if (p.startsWith(QStringLiteral("\\\\"))) return std::nullopt;
     DosPath out;
-    QString rest = p;
+    QStringView rest = p;
     const bool hasDrive = p.size() >= 2 && p[1] == u':' && p[0].isLetter() && p[0].unicode() < 128;
     if (hasDrive) {
         out.drive = p[0].toUpper().toLatin1();
-        rest = p.mid(2);
+        rest = rest.mid(2);
     } else {
         out.drive = currentDrive_;
     }
     if (!rest.startsWith(u'\\')) out.names = currentDirs_.value(out.drive);
-    for (const QString& name : rest.split(u'\\', Qt::SkipEmptyParts)) {
+    for (const QStringView name : rest.tokenize(u'\\', Qt::SkipEmptyParts)) {
         if (name == u".") continue;
         if (name == u"..") {
             if (!out.names.isEmpty()) out.names.removeLast();
             continue;
         }
-        out.names << name;
+        out.names << name.toString();
     }
     return out;
 }
