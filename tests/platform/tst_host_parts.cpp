@@ -58,7 +58,7 @@ private slots:
         QFETCH(uint, type);
         QFETCH(QByteArray, data);
         const auto reg = host::RegistryFile::parse("REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\T]\r\n" + line + "\r\n");
-        const host::RegValue* v = reg.value("HKEY_LOCAL_MACHINE\\SOFTWARE\\t", name);
+        const auto v = reg.value("HKEY_LOCAL_MACHINE\\SOFTWARE\\t", name);
         QVERIFY(v);
         QCOMPARE(v->type, type);
         QCOMPARE(v->data, data);
@@ -90,8 +90,10 @@ private slots:
     void registryNeedsItsHeader() {
         const QByteArray body = "[HKEY_LOCAL_MACHINE\\SOFTWARE]\n\"A\"=\"1\"\n";
         QVERIFY(!host::RegistryFile::parse(body).hasKey("HKEY_LOCAL_MACHINE\\SOFTWARE"));
-        QVERIFY(!host::RegistryFile::parse("Windows Registry Editor Version 5.00\n" + body)
+        QVERIFY(!host::RegistryFile::parse("Windows Registry Editor Version 4.00\n" + body)
                      .hasKey("HKEY_LOCAL_MACHINE\\SOFTWARE"));
+        QVERIFY(host::RegistryFile::parse("Windows Registry Editor Version 5.00\n" + body)
+                    .hasKey("HKEY_LOCAL_MACHINE\\SOFTWARE"));
         QVERIFY(host::RegistryFile::parse("\n\nREGEDIT4\n" + body).hasKey("HKEY_LOCAL_MACHINE\\SOFTWARE"));
     }
 

@@ -371,7 +371,7 @@ struct HostPlatform::State {
     DesktopLauncher desktop;
     Launcher* launcher;
 
-    RegistryFile registry;
+    RegistryCache registry{prefix + QStringLiteral("/system.reg")};
     QHash<HKEY, QString> openKeys;
     HKEY nextKey = 0x100;
 
@@ -558,12 +558,11 @@ std::int32_t HostPlatform::RegOpenKeyExA(HKEY hKey, const std::string& lpSubKey,
     phkResult = 0;
     const QString base = rootName(hKey).isEmpty() ? s.openKeys.value(hKey) : rootName(hKey);
     if (base.isEmpty()) return ERROR_INVALID_HANDLE;
-    // Read afresh, so that edits of the file count from the next open on.
-    QFile file(s.prefix + QStringLiteral("/system.reg"));
-    s.registry = RegistryFile::parse(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    // Edits of the file count from the next open on.
+    const RegistryFile& registry = s.registry.current();
     const QString sub = from(lpSubKey);
     const QString path = sub.isEmpty() ? base : base + u'\\' + sub;
-    if (!s.registry.hasKey(path) && !sub.isEmpty()) return ERROR_FILE_NOT_FOUND;
+    if (!registry.hasKey(path) && !sub.isEmpty()) return ERROR_FILE_NOT_FOUND;
     phkResult = s.nextKey++;
     s.openKeys.insert(phkResult, path);
     return ERROR_SUCCESS;
@@ -574,7 +573,7 @@ std::int32_t HostPlatform::RegQueryValueExA(HKEY hKey, const std::string& lpValu
     State& s = state();
     const QString path = rootName(hKey).isEmpty() ? s.openKeys.value(hKey) : rootName(hKey);
     if (path.isEmpty()) return ERROR_INVALID_HANDLE;
-    const RegValue* v = s.registry.value(path, from(lpValueName));
+    const std::optional<RegValue> v = s.registry.last().value(path, from(lpValueName));
     if (!v) return ERROR_FILE_NOT_FOUND;
     const DWORD size = static_cast<DWORD>(v->data.size());
     lpType = v->type;
