@@ -114,12 +114,18 @@ QPointF frmMillen::centredPlace(QSizeF screen, double width, double height) {
 void frmMillen::Form_Load() { updateDateLine(app().clock().now().date()); }
 
 void frmMillen::updateDateLine(const QDate& today) {
-    TodayDate = today;
-    TargetDate = QDate(2000, 1, 1);
-    WeekdayNumber = static_cast<short>(TodayDate.dayOfWeek() % 7 + 1);
-    DayName = QString::fromLatin1(DayNames[WeekdayNumber - 1]);
-    Label1->setText(DayName + QLatin1Char(' ') + QLocale().toString(TodayDate, QLocale::ShortFormat));
-    DaysLeft = TodayDate.daysTo(TargetDate);
+    // Everything on this line follows from the date alone: worked out once a day.
+    if (today != TodayDate) {
+        TodayDate = today;
+        TargetDate = QDate(2000, 1, 1);
+        WeekdayNumber = static_cast<short>(TodayDate.dayOfWeek() % 7 + 1);
+        DayName = QString::fromLatin1(DayNames[WeekdayNumber - 1]);
+        DaysLeft = TodayDate.daysTo(TargetDate);
+        dateLine_ = DayName + QLatin1Char(' ') + QLocale().toString(TodayDate, QLocale::ShortFormat);
+        const qint64 days = DaysLeft - 1;
+        daysLine_ = numberText(days) + (days == 1 ? QStringLiteral(" day, ") : QStringLiteral(" days,"));
+    }
+    Label1->setText(dateLine_);
 }
 
 void frmMillen::Timer1_Timer() {
@@ -129,18 +135,23 @@ void frmMillen::Timer1_Timer() {
     const int hours = 23 - time.hour();
     const int minutes = 59 - time.minute();
     const int seconds = 60 - time.second();
-    HoursLeftText = numberText(hours);
-    MinutesLeftText = numberText(minutes);
-    SecondsLeftText = numberText(seconds);
-    const QString hourWord = hours == 1 ? QStringLiteral(" hour, ") : QStringLiteral(" hours, ");
-    const QString minuteWord = minutes == 1 ? QStringLiteral(" minute and ") : QStringLiteral(" minutes and ");
-    const QString secondWord = seconds == 1 ? QStringLiteral(" second") : QStringLiteral(" seconds");
-    Label8->setText(HoursLeftText + hourWord + MinutesLeftText + minuteWord + SecondsLeftText + secondWord);
+    // Ten ticks a second: the text changes only with the second.
+    const int secondsLeft = (hours * 60 + minutes) * 60 + seconds;
+    if (secondsLeft != timeLineSecondsLeft_) {
+        timeLineSecondsLeft_ = secondsLeft;
+        HoursLeftText = numberText(hours);
+        MinutesLeftText = numberText(minutes);
+        SecondsLeftText = numberText(seconds);
+        const QString hourWord = hours == 1 ? QStringLiteral(" hour, ") : QStringLiteral(" hours, ");
+        const QString minuteWord = minutes == 1 ? QStringLiteral(" minute and ") : QStringLiteral(" minutes and ");
+        const QString secondWord = seconds == 1 ? QStringLiteral(" second") : QStringLiteral(" seconds");
+        timeLine_ = HoursLeftText + hourWord + MinutesLeftText + minuteWord + SecondsLeftText + secondWord;
+    }
+    Label8->setText(timeLine_);
 
     updateDateLine(now.date());
 
-    const qint64 days = DaysLeft - 1;
-    Label6->setText(numberText(days) + (days == 1 ? QStringLiteral(" day, ") : QStringLiteral(" days,")));
+    Label6->setText(daysLine_);
 }
 
 void frmMillen::Command1_Click() { returnAndHide(); }

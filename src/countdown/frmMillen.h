@@ -68,4 +68,10 @@ private:
     QString HoursLeftText;
     QString MinutesLeftText;
     QString SecondsLeftText;
+
+    // The texts of the three lines as last worked out.
+    QString dateLine_;
+    QString daysLine_;
+    QString timeLine_;
+    int timeLineSecondsLeft_ = -1;
 };

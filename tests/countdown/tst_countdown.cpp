@@ -153,6 +153,37 @@ private slots:
         QCOMPARE(f.Label1->text(), QStringLiteral("Thursday 12/30/99"));
     }
 
+    // The lines follow the clock across midnight at the first tick of the
+    // new day, and every tick writes all three, whatever they show.
+    void acrossMidnight() {
+        ctx->clock.current = QDateTime(QDate(1999, 12, 30), QTime(23, 59, 59, 900));
+        frmMillen& f = open();
+        f.Timer1->stop();
+        const struct {
+            QDateTime now;
+            const char *date, *days, *time;
+        } ticks[] = {
+            {QDateTime(QDate(1999, 12, 30), QTime(23, 59, 59, 900)), "Thursday 12/30/99", " 1 day, ",
+             " 0 hours,  0 minutes and  1 second"},
+            {QDateTime(QDate(1999, 12, 31), QTime(0, 0)), "Friday 12/31/99", " 0 days,",
+             " 23 hours,  59 minutes and  60 seconds"},
+            {QDateTime(QDate(1999, 12, 31), QTime(0, 0, 0, 100)), "Friday 12/31/99", " 0 days,",
+             " 23 hours,  59 minutes and  60 seconds"},
+            {QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59, 950)), "Friday 12/31/99", " 0 days,",
+             " 0 hours,  0 minutes and  1 second"},
+            {QDateTime(QDate(2000, 1, 1), QTime(0, 0, 0, 50)), "Saturday 1/1/00", "-1 days,",
+             " 23 hours,  59 minutes and  60 seconds"},
+        };
+        for (const auto& t : ticks) {
+            ctx->clock.current = t.now;
+            for (QLabel* label : {f.Label1, f.Label6, f.Label8}) label->setText(QStringLiteral("overwritten"));
+            QMetaObject::invokeMethod(f.Timer1, "timeout", Qt::DirectConnection);
+            QCOMPARE(f.Label1->text(), QString::fromLatin1(t.date));
+            QCOMPARE(f.Label6->text(), QString::fromLatin1(t.days));
+            QCOMPARE(f.Label8->text(), QString::fromLatin1(t.time));
+        }
+    }
+
     // Created with the captions of the layout; the 100 ms timer fills the
     // lines, and keeps doing so while the window is hidden.
     void timerRunsWhileHidden() {
