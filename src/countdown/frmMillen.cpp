@@ -34,6 +34,22 @@ const LabelSpec Labels[] = {
     {&frmMillen::Label2, "Label2", "Until the year 2000!", 240, 1200, 1935, 255, false},
 };
 
+// A popup menu whose items are chosen with the left button only; a release
+// of another button over an item leaves the menu open.
+class LeftButtonMenu : public QMenu {
+public:
+    using QMenu::QMenu;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton) {
+            event->accept();
+            return;
+        }
+        QMenu::mouseReleaseEvent(event);
+    }
+};
+
 QSizeF primaryScreenTwips() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize px = screen ? screen->size() : QSize();
@@ -85,7 +101,7 @@ frmMillen::frmMillen(App& app) : FormBase(app, Kind), screenTwips(primaryScreenT
     connect(Timer1, &QTimer::timeout, this, &frmMillen::Timer1_Timer);
     Timer1->start();
 
-    mnuFile = new QMenu(QStringLiteral("&File"), this);
+    mnuFile = new LeftButtonMenu(QStringLiteral("&File"), this);
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuFileTop = mnuFile->addAction(QStringLiteral("&Always on top"));
     mnuFileTop->setObjectName(QStringLiteral("mnuFileTop"));

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 #include <QtTest>
 
@@ -228,6 +229,40 @@ private slots:
         QTest::mousePress(w, Qt::MouseButton(button), {}, target.isEmpty() ? QPoint(3, 3) : QPoint(2, 2));
         QCOMPARE(f.mnuFile->isVisible(), menu);
         f.mnuFile->hide();
+    }
+
+    void menuButtons_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("chosen");
+        for (const char* item : {"mnuFileTop", "mnuSize", "mnuFileExit"}) {
+            const QString name = QString::fromLatin1(item);
+            QTest::newRow(qPrintable(name + ", left")) << name << int(Qt::LeftButton) << true;
+            QTest::newRow(qPrintable(name + ", right")) << name << int(Qt::RightButton) << false;
+            QTest::newRow(qPrintable(name + ", middle")) << name << int(Qt::MiddleButton) << false;
+        }
+    }
+    // Items are chosen with the left button; another button leaves the menu
+    // open and changes nothing.
+    void menuButtons() {
+        QFETCH(QString, item);
+        QFETCH(int, button);
+        QFETCH(bool, chosen);
+        frmMillen& f = open();
+        QTest::mousePress(&f, Qt::RightButton, {}, QPoint(3, 3));
+        QPointer<QMenu> menu = f.mnuFile;
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QAction* action = menu->findChild<QAction*>(item);
+        QVERIFY(action);
+        QSignalSpy triggered(menu.data(), &QMenu::triggered);
+        QTest::mouseClick(menu, Qt::MouseButton(button), {}, menu->actionGeometry(action).center());
+        QCOMPARE(triggered.size(), chosen ? 1 : 0);
+        QCOMPARE(ctx->exit.immediateExits, chosen && item == QLatin1String("mnuFileExit") ? 1 : 0);
+        if (!chosen) {
+            QVERIFY(menu->isVisible());
+            QVERIFY(!f.mnuSize->isChecked());
+            menu->hide();
+        }
     }
 
     void menuItems() {
