@@ -18,6 +18,15 @@ void ClickableLineEdit::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
 }
 
+QItemSelectionModel::SelectionFlags OneSelectedList::selectionCommand(const QModelIndex& index,
+                                                                     const QEvent* event) const {
+    if (!index.isValid()) return QItemSelectionModel::NoUpdate;
+    const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+    if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+        return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    return command;
+}
+
 frmShortCuts::frmShortCuts(App& app) : FormBase(app, Kind) {
     setWindowTitle(QStringLiteral("Start Menu folders on your computer"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/folders.png")));
@@ -28,7 +37,7 @@ frmShortCuts::frmShortCuts(App& app) : FormBase(app, Kind) {
     Label1->setFont(garamond);
     Label1->adjustSize();
 
-    GroupList = twips::make<QListWidget>(this, "GroupList", 0, 420, 4635, 3570);
+    GroupList = twips::make<OneSelectedList>(this, "GroupList", 0, 420, 4635, 3570);
     GroupList->setSelectionMode(QAbstractItemView::SingleSelection);
     GroupList->setSortingEnabled(false);
 
@@ -99,8 +108,7 @@ void frmShortCuts::GroupList_Click() {
 }
 
 void frmShortCuts::GroupList_selectionChanged() {
-    // Ctrl and a click on the selected entry takes the selection away; its
-    // press was the click already.
+    // The list emptied by Load leaves no entry to click.
     const QListWidgetItem* item = GroupList->currentItem();
     if (item && item->isSelected()) GroupList_Click();
 }

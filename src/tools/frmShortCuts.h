@@ -21,6 +21,18 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
+// A list with one entry selected at a time that keeps it selected: neither a
+// click beside the entries nor Ctrl takes the selection away.
+class OneSelectedList : public QListWidget {
+    Q_OBJECT
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
+};
+
 // Start Menu folders: lists the program groups of the Start Menu.
 class frmShortCuts : public FormBase {
     Q_OBJECT

@@ -162,11 +162,11 @@ private slots:
                                   "    \\System Tools", "  \\Zeta-o'brien Games", "  \\Internet Explorer"};
         QTest::newRow("first-level entry inserts its sub-folders below it")
             << QStringList() << QStringList{"click 2"} << accOpen << "Accessories" << 2 << acc;
+        const QStringList accTwice{"Start Menu",       " \\Programs",          "  \\Accessories",
+                                   "    \\Games",       "    \\System Tools",   "    \\Games",
+                                   "    \\System Tools", "  \\Zeta-o'brien Games", "  \\Internet Explorer"};
         QTest::newRow("second click inserts them again")
-            << QStringList() << QStringList{"click 2", "click 2"}
-            << QStringList{"Start Menu",       " \\Programs",          "  \\Accessories",
-                           "    \\Games",       "    \\System Tools",   "    \\Games",
-                           "    \\System Tools", "  \\Zeta-o'brien Games", "  \\Internet Explorer"}
+            << QStringList() << QStringList{"click 2", "click 2"} << accTwice
             << "Accessories" << 2 << acc;
         QTest::newRow("folder without sub-folders")
             << QStringList() << QStringList{"click 4"} << Loaded << "Internet Explorer" << 4
@@ -197,6 +197,12 @@ private slots:
             << QStringList{"Start Menu", "          \\Inside", " \\Programs", "  \\Accessories",
                            "  \\Zeta-o'brien Games", "  \\Internet Explorer", "  \\U"}
             << "u" << 0 << "C:\\WINDOWS\\START MENU\\PROGRAMS\\U\\";
+        QTest::newRow("click below the last entry keeps the selection")
+            << QStringList() << QStringList{"click 2", "below"} << accOpen << "Accessories" << 2 << acc;
+        QTest::newRow("press on an entry, let go below the last one")
+            << QStringList() << QStringList{"click 4", "drag 2 below"} << accOpen << "Accessories" << 2 << acc;
+        QTest::newRow("Ctrl and a click on the selected entry keep it selected")
+            << QStringList() << QStringList{"click 2", "ctrl-click 2"} << accTwice << "Accessories" << 2 << acc;
         QTest::newRow("typed group overwritten by the click")
             << QStringList() << QStringList{"type Zeta-o'brien Games", "click 2"} << accOpen << "Accessories" << 2
             << acc;
@@ -214,7 +220,16 @@ private slots:
         for (const QString& op : ops) {
             if (op.startsWith("click "))
                 clickRow(f, op.mid(6).toInt());
-            else if (op == "down")
+            else if (op.startsWith("ctrl-click "))
+                clickRow(f, op.mid(11).toInt(), Qt::ControlModifier);
+            else if (op == "below")
+                QTest::mouseClick(f.GroupList->viewport(), Qt::LeftButton, {}, belowLastEntry(f));
+            else if (op.startsWith("drag ")) {
+                QWidget* viewport = f.GroupList->viewport();
+                QTest::mousePress(viewport, Qt::LeftButton, {}, rowCentre(f, op.section(' ', 1, 1).toInt()));
+                QTest::mouseMove(viewport, belowLastEntry(f));
+                QTest::mouseRelease(viewport, Qt::LeftButton, {}, belowLastEntry(f));
+            } else if (op == "down")
                 QTest::keyClick(f.GroupList, Qt::Key_Down);
             else if (op.startsWith("type "))
                 f.CurGroup->setText(op.mid(5));
@@ -225,7 +240,7 @@ private slots:
         QCOMPARE(f.GroupList->currentRow(), selected);
         QCOMPARE(f.GroupList->selectedItems(), QList<QListWidgetItem*>{f.GroupList->item(selected)});
         const auto dirs = m->platform.callsTo("Dir");
-        QCOMPARE(dirs.size(), size_t(1 + ops.filter(QRegularExpression("^(click|down)")).size()));
+        QCOMPARE(dirs.size(), size_t(1 + ops.filter(QRegularExpression("^(click|ctrl-click|drag|down)")).size()));
         QCOMPARE(dirs.back().args, (std::vector<std::string>{listing.toStdString(), "16"}));
     }
 
@@ -314,10 +329,21 @@ private:
         return out;
     }
 
-    static void clickRow(frmShortCuts& f, int row) {
-        const QRect r = f.GroupList->visualItemRect(f.GroupList->item(row));
-        QVERIFY(f.GroupList->viewport()->rect().contains(r.center()));
-        QTest::mouseClick(f.GroupList->viewport(), Qt::LeftButton, {}, r.center());
+    static QPoint rowCentre(frmShortCuts& f, int row) {
+        return f.GroupList->visualItemRect(f.GroupList->item(row)).center();
+    }
+    static void clickRow(frmShortCuts& f, int row, Qt::KeyboardModifiers modifiers = {}) {
+        const QPoint centre = rowCentre(f, row);
+        QVERIFY(f.GroupList->viewport()->rect().contains(centre));
+        QTest::mouseClick(f.GroupList->viewport(), Qt::LeftButton, modifiers, centre);
+    }
+    // A point of the list's empty area, below its last entry.
+    static QPoint belowLastEntry(frmShortCuts& f) {
+        const QRect last = f.GroupList->visualItemRect(f.GroupList->item(f.GroupList->count() - 1));
+        const QPoint below(last.center().x(), last.bottom() + 10);
+        [&] { QVERIFY(f.GroupList->viewport()->rect().contains(below)); }();
+        [&] { QVERIFY(!f.GroupList->indexAt(below).isValid()); }();
+        return below;
     }
 
     std::unique_ptr<Machine> m;
