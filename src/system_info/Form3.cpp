@@ -3,6 +3,8 @@
 #include <QIcon>
 #include <QLocale>
 
+#include <limits>
+
 #include "Grouping.h"
 #include "app/App.h"
 #include "app/Fonts.h"
@@ -36,6 +38,7 @@ Form3::Form3(App& app) : FormBase(app, Kind) {
     Label2->setFont(fonts::make(QStringLiteral("Garamond"), 11.25, true));
 
     Text1 = twips::make<QLineEdit>(this, "Text1", 2400, 120, 375, 285);
+    Text1->setMaxLength(std::numeric_limits<int>::max());
 
     Label1 = twips::make<QLabel>(this, "Label1", 120, 600, 3015, 375);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

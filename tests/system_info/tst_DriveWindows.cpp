@@ -90,6 +90,22 @@ private slots:
         QVERIFY(ctx->boxes.boxes.isEmpty());
     }
 
+    // The drive box takes text of any length, typed or set; the query still
+    // uses its first character.
+    void driveTextHasNoLengthLimit() {
+        Form3& w = ctx->open<Form3>();
+        const QString longText = QStringLiteral("c") + QString(40000, QLatin1Char('x'));
+        w.Text1->setText(longText);
+        QCOMPARE(w.Text1->text().size(), longText.size());
+        w.Text1->setFocus();
+        w.Text1->end(false);
+        QTest::keyClicks(w.Text1, QStringLiteral("yz"));
+        QCOMPARE(w.Text1->text().size(), longText.size() + 2);
+        QVERIFY(w.Text1->text().endsWith(QStringLiteral("xyz")));
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QCOMPARE(lastRootAsked(), std::string("c:\\"));
+    }
+
     void emptyTextAsksForALetter() {
         Form3& w = queried(QStringLiteral("c"));
         const int asked = ctx->platform.count("GetDiskFreeSpaceA");
