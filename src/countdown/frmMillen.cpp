@@ -63,7 +63,9 @@ frmMillen::frmMillen(App& app) : FormBase(app, Kind), screenTwips(primaryScreenT
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Y2K countdown!"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/alarmclock.png")));
+    QIcon icon(QStringLiteral(":/icons/alarmclock.png"));
+    icon.addFile(QStringLiteral(":/icons/alarmclock-16.png"));
+    setWindowIcon(icon);
     setClientTwips(2625, 2415, 4170, 2115);
     setFixedSize(size());
 

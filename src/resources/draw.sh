@@ -20,6 +20,16 @@ PO() { c=$1; shift; echo "fill $c stroke $K polygon $*"; }  # polygon with a bla
 C() { echo "fill $4 stroke ${5:-none} circle $1,$2 $(($1 + $3)),$2"; }
 E() { echo "fill $5 stroke ${6:-none} ellipse $1,$2 $3,$4 0,360"; }
 ARC() { echo "fill none stroke $7 ellipse $1,$2 $3,$4 $5,$6"; }
+# One row of pixels per argument, from the top: K black, R red, W white, "." clear.
+pixels() {
+    printf '%s\n' "$@" | awk -v K=$K -v R=$RD -v W=$WH '{
+        for (x = 1; x <= length($0); x++) {
+            c = substr($0, x, 1)
+            if (c == "K") col = K; else if (c == "R") col = R; else if (c == "W") col = W; else continue
+            printf "fill %s stroke none point %d,%d\n", col, x - 1, NR - 1
+        }
+    }'
+}
 
 # White light from the top left, grey shade at the bottom right.
 raised() {
@@ -158,6 +168,12 @@ icon icons/sysinfo.png \
     "$(desktop_case 3 16 28 22)" \
     "$(keyboard 1 30 30)"
 
+picture 16 icons/sysinfo-16.png \
+    "$(B 3 0 12 7 $SI) $(L 4 1 10 1 $WH) $(L 4 1 4 5 $WH) $(L 11 1 11 6 $GY) $(L 4 6 11 6 $GY) $(R 5 2 10 5 $TE)" \
+    "$(R 7 8 8 8 $GY)" \
+    "$(B 1 9 14 11 $SI) $(L 9 10 12 10 $K) $(D 3 10 $LI)" \
+    "$(PO $SI 2,13 13,13 15,15 0,15) $(for x in 3 5 7 9 11; do D "$x" 14 $GY; done)"
+
 icon icons/harddisk.png \
     "$(box3d 3 14 23 25 $SI 6 $GY $SI)" \
     "$(L 10 9 27 9 $WH) $(L 4 15 22 15 $WH)" \
@@ -219,6 +235,25 @@ icon icons/alarmclock.png \
     "$(C 16 17 7 $WH $K)" \
     "$(D 16 11 $K) $(D 16 23 $K) $(D 10 17 $K) $(D 22 17 $K)" \
     "$(L 16 17 16 12 $K) $(L 16 17 20 19 $K) $(D 16 17 $RD)"
+
+# Too small for circles to stay round: placed pixel by pixel.
+picture 16 icons/alarmclock-16.png "$(pixels \
+    ..KK...KK...KK.. \
+    .KRRK..KK..KRRK. \
+    KRRRRKKKKKKRRRRK \
+    KRRRKKRRRRKKRRRK \
+    .KRKRRWWWWRRKRK. \
+    ..KKRWWKWWWRKK.. \
+    ..KRWWWKWWWWRK.. \
+    ..KRWWWKWWWWRK.. \
+    ..KRWWWRKWWWRK.. \
+    ..KRWWWWWKKWRK.. \
+    ..KRWWWWWWWWRK.. \
+    ...KRWWWWWWRK... \
+    ...KRRWWWWRRK... \
+    ...KKKRRRRKKK... \
+    ..K...KKKK...K.. \
+    .K............K.)"
 
 icon icons/about.png \
     "$(C 16 16 13 $BL $K) $(ARC 16 16 11 11 195 255 $AQ)" \

@@ -11,7 +11,9 @@
 
 frmSystemInfo::frmSystemInfo(App& app, State& state) : FormBase(app, Kind), state_(state) {
     setWindowTitle(QStringLiteral("System Information"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/sysinfo.png")));
+    QIcon icon(QStringLiteral(":/icons/sysinfo.png"));
+    icon.addFile(QStringLiteral(":/icons/sysinfo-16.png"));
+    setWindowIcon(icon);
     // Fixed single border: a close button, no minimise or maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

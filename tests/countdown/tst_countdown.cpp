@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 #include "ControlTable.h"
@@ -263,6 +264,12 @@ private slots:
             QVERIFY(!f.mnuSize->isChecked());
             menu->hide();
         }
+    }
+
+    void iconHasBothSizes() {
+        QList<QSize> sizes = open().windowIcon().availableSizes();
+        std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+        QCOMPARE(sizes, (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
     }
 
     void menuItems() {

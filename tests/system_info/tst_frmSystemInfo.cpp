@@ -2,6 +2,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -252,6 +253,12 @@ private slots:
         QCOMPARE(w.Text1->font().pointSizeF(), 11.25);
         QCOMPARE(w.Command1->text(), QStringLiteral("Return"));
         QCOMPARE(w.Command1->geometry(), QRect(224, 384, 81, 25));
+    }
+
+    void iconHasBothSizes() {
+        QList<QSize> sizes = open().windowIcon().availableSizes();
+        std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+        QCOMPARE(sizes, (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
     }
 
     void focusStartsInTheReportAndTabsToReturn() {
