@@ -391,6 +391,21 @@ private slots:
         QCOMPARE(errorOf([&] { host->Shell(commandLine.toStdString(), 5); }), error);
     }
 
+    // Each blank of a line without a program ends a candidate name, so
+    // looking all of them up costs the line's length squared; names longer
+    // than a host path can be are never looked up.
+    void shellLongLineWithoutProgram() {
+        QString line;
+        while (line.size() < 40000) line += QStringLiteral("a ");
+        QCOMPARE(errorOf([&] { host->Shell(line.toStdString(), 1); }), int(err::FileNotFound));
+        QVERIFY2(host->programLookups() <= PATH_MAX / 2 + 1, qPrintable(QString::number(host->programLookups())));
+
+        makeScript("d/work/tool.sh", "true");
+        const int before = host->programLookups();
+        QCOMPARE(host->Shell("D:\\work\\tool.sh " + line.toStdString(), 1), 4321.0);
+        QCOMPARE(host->programLookups() - before, 1);
+    }
+
     void shellRunsForReal() {
         makeScript("d/work/mark.sh", "echo \"$1\" > out.txt");
         host::HostSetup setup = fx->setup();

@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -324,6 +325,7 @@ struct HostPlatform::State {
     // folder, the current directory, the system and Windows directories,
     // then the host's PATH. ".exe" is tried after a name without one.
     QString findProgram(const QString& name) const {
+        ++programLookups;
         if (name.isEmpty()) return {};
         QStringList names{name};
         if (!QString(name).replace(u'/', u'\\').section(u'\\', -1).contains(u'.')) names << name + QStringLiteral(".exe");
@@ -370,6 +372,7 @@ struct HostPlatform::State {
     PathMap paths;
     DesktopLauncher desktop;
     Launcher* launcher;
+    mutable int programLookups = 0;
 
     RegistryCache registry{prefix + QStringLiteral("/system.reg")};
     QHash<HKEY, QString> openKeys;
@@ -759,6 +762,8 @@ std::string HostPlatform::AppPath() {
     return to(text);
 }
 
+int HostPlatform::programLookups() { return state().programLookups; }
+
 double HostPlatform::Shell(const std::string& pathName, std::int32_t) {
     State& s = state();
     const QString line = from(pathName);
@@ -766,11 +771,14 @@ double HostPlatform::Shell(const std::string& pathName, std::int32_t) {
     QString host;
     QStringView arguments;
     const bool found = takeProgramCandidate(line, [&](QStringView program, QStringView rest) {
+        // Names only grow from here, and none longer than the host's longest
+        // path names a file: stop, or a long line costs its length squared.
+        if (program.size() > PATH_MAX) return true;
         host = s.findProgram(program.toString());
         arguments = rest;
         return !host.isEmpty();
     });
-    if (!found) raise(err::FileNotFound);
+    if (!found || host.isEmpty()) raise(err::FileNotFound);
     if (!isRunnable(host)) raise(err::InvalidProcedureCall);
     qint64 pid = 0;
     if (!s.launcher->start(host, splitArguments(arguments.toString()), s.currentHostDir(), &pid))

@@ -85,6 +85,9 @@ public:
     std::string AppPath() override;
     double Shell(const std::string& pathName, std::int32_t windowStyle) override;
 
+    // How many program names Shell has looked up; for tests.
+    int programLookups();
+
 private:
     struct State;
     State& state();
