@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QHash>
-#include <QStringList>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -351,19 +350,23 @@ quint32 RegistryFile::hashOf(quint32 owner, std::string_view folded) const {
     return quint32(h ^ (h >> 32));
 }
 
+qsizetype RegistryFile::childSlot(quint32 parent, std::string_view folded, quint32 hash, qsizetype* empty) const {
+    return children_.find(
+        hash,
+        [&](quint32 k) { return keys_[k].parent == parent && name(keys_[k].nameAt, keys_[k].nameSize) == folded; },
+        empty);
+}
+
 quint32 RegistryFile::findChild(quint32 parent, std::string_view folded) const {
-    const qsizetype slot = children_.find(hashOf(parent, folded), [&](quint32 k) {
-        return keys_[k].parent == parent && name(keys_[k].nameAt, keys_[k].nameSize) == folded;
-    });
+    const qsizetype slot = childSlot(parent, folded, hashOf(parent, folded));
     return slot < 0 ? None : children_.entry(slot);
 }
 
 quint32 RegistryFile::addChild(quint32 parent, std::string_view folded) {
     const quint32 hash = hashOf(parent, folded);
     children_.makeRoom();
-    const qsizetype slot = children_.find(hash, [&](quint32 k) {
-        return keys_[k].parent == parent && name(keys_[k].nameAt, keys_[k].nameSize) == folded;
-    });
+    qsizetype empty = -1;
+    const qsizetype slot = childSlot(parent, folded, hash, &empty);
     if (slot >= 0 && !keys_[children_.entry(slot)].deleted) return children_.entry(slot);
     // A key made again after its deletion is a new key: what was below the
     // deleted one stays unreachable.
@@ -373,7 +376,7 @@ quint32 RegistryFile::addChild(quint32 parent, std::string_view folded) {
     if (slot >= 0)
         children_.setEntry(slot, key);
     else
-        children_.fill(children_.lastEmpty(), hash, key);
+        children_.fill(empty, hash, key);
     return key;
 }
 
@@ -486,14 +489,6 @@ public:
         const std::string_view text = programText(bytes, owned);
         // Offsets are 32-bit; a registry file is far smaller.
         if (text.size() > (size_t(1) << 30)) return std::move(reg_);
-        reg_.seed_ = QHashSeed::globalSeed();
-        // Room for every value a line could set, and for names and data as
-        // long as the text, so that nothing is copied as it grows: the pages
-        // of room left over are never touched.
-        reg_.values_.reserve(valueLines(text));
-        reg_.names_.reserve(text.size());
-        reg_.data_.reserve(text.size());
-
         Lines lines(text);
         std::string_view line;
         do {
@@ -501,6 +496,14 @@ public:
         } while (line.empty());
         if (line != Regedit4 && line != Version5) return std::move(reg_);
         unicode_ = line == Version5;
+
+        reg_.seed_ = QHashSeed::globalSeed();
+        // Room for every value a line could set, and for names and data as
+        // long as the text, so that nothing is copied as it grows: the pages
+        // of room left over are never touched.
+        reg_.values_.reserve(valueLines(text));
+        reg_.names_.reserve(text.size());
+        reg_.data_.reserve(text.size());
 
         quint32 current = RegistryFile::None;  // the key of the section being read
         while (lines.next(line)) {

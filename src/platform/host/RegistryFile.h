@@ -52,21 +52,20 @@ private:
     class Index {
     public:
         // The slot holding an entry of the hash for which same(entry)
-        // holds, or -1; lastEmpty() is then where such an entry would go.
+        // holds, or -1; then empty, if given, is where such an entry goes.
         template <class Same>
-        qsizetype find(quint32 hash, Same same) const {
+        qsizetype find(quint32 hash, Same same, qsizetype* empty = nullptr) const {
             if (slots_.empty()) return -1;
             const size_t mask = slots_.size() - 1;
             for (size_t i = hash & mask;; i = (i + 1) & mask) {
                 const Slot& slot = slots_[i];
                 if (slot.entry == 0) {
-                    empty_ = i;
+                    if (empty) *empty = qsizetype(i);
                     return -1;
                 }
                 if (slot.hash == hash && same(slot.entry - 1)) return qsizetype(i);
             }
         }
-        qsizetype lastEmpty() const { return qsizetype(empty_); }
         quint32 entry(qsizetype slot) const { return slots_[size_t(slot)].entry - 1; }
         void setEntry(qsizetype slot, quint32 entry) { slots_[size_t(slot)].entry = entry + 1; }
         // Room for one entry more; call before the find that gives its slot.
@@ -85,7 +84,6 @@ private:
         };
         std::vector<Slot> slots_;
         size_t used_ = 0;
-        mutable size_t empty_ = 0;
     };
 
     // A key's values are a list while they are few, then also in the index.
@@ -114,6 +112,7 @@ private:
 
     std::string_view name(quint32 at, quint32 size) const { return {names_.data() + at, size}; }
     quint32 hashOf(quint32 owner, std::string_view folded) const;
+    qsizetype childSlot(quint32 parent, std::string_view folded, quint32 hash, qsizetype* empty = nullptr) const;
     quint32 findChild(quint32 parent, std::string_view folded) const;
     quint32 addChild(quint32 parent, std::string_view folded);
     // The value, or None; with count, how many the key's list holds.
