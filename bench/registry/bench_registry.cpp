@@ -1,6 +1,6 @@
 // Generates a registry export of 200,000 keys (about 30 MB) in a temporary
-// folder, as REGEDIT4 in one byte a character and as Version 5.00 in
-// UTF-16LE, and measures, each in a fresh process:
+// folder, as REGEDIT4 in Windows-1252 and as Version 5.00 in UTF-16LE, and
+// measures, each in a fresh process:
 //   - reading the file and parsing it once, against reading it and
 //     splitting it into lines (the median of several runs of each);
 //   - the peak memory of reading and parsing it, against the file's size;
@@ -74,7 +74,7 @@ QByteArray generate(int keys) {
         const int vendor = k / 2000, product = k / 100 % 20;
         std::snprintf(line, sizeof line,
                       "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vendor%03d\\Product%02d\\Part%06d]\r\n"
-                      "@=\"Part %d\"\r\n"
+                      "@=\"Pi\xE8" "ce %d\"\r\n"
                       "\"Path\"=\"C:\\\\Program Files\\\\V%03d\\\\P%06d.dll\"\r\n"
                       "\"Flags\"=dword:%08x\r\n",
                       vendor, product, k, k, vendor, k, unsigned(k) * 2654435761u);
@@ -202,7 +202,7 @@ int main(int argc, char** argv) {
         const char* title;
         QString folder;
         const QByteArray& bytes;
-    } forms[] = {{"REGEDIT4, one byte a character", dir.filePath("regedit4"), regedit4},
+    } forms[] = {{"REGEDIT4, Windows-1252", dir.filePath("regedit4"), regedit4},
                  {"Version 5.00, UTF-16LE", dir.filePath("version5"), version5}};
     for (const Form& form : forms) {
         QDir().mkpath(form.folder);

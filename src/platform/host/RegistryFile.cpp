@@ -172,15 +172,16 @@ void appendProgramText(std::string& out, std::string_view s) {
     if (!convertWindows1252(s, out)) out.append(s);
 }
 
-// The file's text in UTF-8; owned holds it where it had to be converted.
-std::string_view programText(const QByteArray& bytes, std::string& owned) {
+// The file's text, in UTF-8 where it was in UTF-16 (then owned holds it);
+// bytes that are not valid UTF-8 are read line by line.
+std::string_view fileText(const QByteArray& bytes, std::string& owned) {
     std::string_view s(bytes.constData(), size_t(bytes.size()));
     if (s.starts_with("\xFF\xFE")) {
         appendUtf16(owned, s.substr(2));
         return owned;
     }
     if (s.starts_with("\xEF\xBB\xBF")) s.remove_prefix(3);
-    return convertWindows1252(s, owned) ? std::string_view(owned) : s;
+    return s;
 }
 
 // Characters of a UTF-8 text as the platform counts them: in UTF-16 units.
@@ -281,8 +282,8 @@ bool toUInt(std::string_view digits, uint& v) {
 
 bool isText(DWORD type) { return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ; }
 
-// The physical lines of a text, trimmed, with the lines that continue a
-// value's data (after one ending in a backslash) joined to it.
+// The physical lines of a text, trimmed and in UTF-8, with the lines that
+// continue a value's data (after one ending in a backslash) joined to it.
 class Lines {
 public:
     explicit Lines(std::string_view text) : rest_(text) {}
@@ -312,12 +313,16 @@ private:
         } else {
             rest_.remove_prefix(end + 1);
         }
-        return trimmed(line);
+        // A line in Windows-1252 is read in UTF-8; the text as a whole is
+        // not copied for it.
+        const std::string_view t = trimmed(line);
+        converted_.clear();
+        return convertWindows1252(t, converted_) ? std::string_view(converted_) : t;
     }
 
     std::string_view rest_;
     bool more_ = true;
-    std::string joined_;
+    std::string converted_, joined_;
 };
 
 }  // namespace
@@ -486,7 +491,7 @@ class RegistryParser {
 public:
     RegistryFile run(const QByteArray& bytes) {
         std::string owned;
-        const std::string_view text = programText(bytes, owned);
+        const std::string_view text = fileText(bytes, owned);
         // Offsets are 32-bit; a registry file is far smaller.
         if (text.size() > (size_t(1) << 30)) return std::move(reg_);
         Lines lines(text);
@@ -557,7 +562,7 @@ private:
                 if (shared) steps_.resize(i);
                 shared = false;
                 key = reg_.addChild(key, fold(n, folded_));
-                steps_.push_back({n, key});
+                steps_.push_back({std::string(n), key});
             }
             ++i;
             return true;
@@ -629,9 +634,9 @@ private:
 
     RegistryFile reg_;
     bool unicode_ = false;
-    // The names of the last key line (views of the text) and their keys.
+    // The names of the last key line and their keys.
     struct Step {
-        std::string_view name;
+        std::string name;
         quint32 key;
     };
     std::vector<Step> steps_;
