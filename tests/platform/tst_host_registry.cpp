@@ -192,6 +192,33 @@ private slots:
         QVERIFY2(reg.bytesHeld() < bytes.size() * 3 / 2, qPrintable(QString::number(reg.bytesHeld()) + " of " + QString::number(bytes.size())));
     }
 
+    // Keys with few values and with many, sharing value names.
+    void valuesOfManyKeys() {
+        QByteArray bytes = "REGEDIT4\n";
+        for (const QByteArray key : {"Few", "Many"}) {
+            bytes += "[HKEY_CURRENT_USER\\" + key + "]\n";
+            for (int i = 0; i < (key == "Few" ? 3 : 40); ++i)
+                bytes += "\"V" + QByteArray::number(i) + "\"=\"" + key + QByteArray::number(i) + "\"\n";
+        }
+        bytes += "[HKEY_CURRENT_USER\\MANY]\n\"v1\"=\"again, and longer\"\n\"V2\"=-\n\"V39\"=-\n\"V39\"=\"back\"\n"
+                 "[HKEY_CURRENT_USER\\Few]\n\"V1\"=-\n\"V7\"=-\n";
+        const RegistryFile reg = RegistryFile::parse(bytes);
+        const auto text = [&](const char* key, const char* name) {
+            const auto v = reg.value(QString("HKEY_CURRENT_USER\\") + key, name);
+            return v ? v->data : QByteArray("none");
+        };
+        QCOMPARE(text("Few", "V0"), QByteArray("Few0\0", 5));
+        QCOMPARE(text("Few", "v1"), QByteArray("none"));
+        QCOMPARE(text("Few", "V2"), QByteArray("Few2\0", 5));
+        QCOMPARE(text("Few", "V3"), QByteArray("none"));
+        QCOMPARE(text("Many", "V0"), QByteArray("Many0\0", 6));
+        QCOMPARE(text("Many", "V1"), QByteArray("again, and longer\0", 18));
+        QCOMPARE(text("Many", "V2"), QByteArray("none"));
+        QCOMPARE(text("Many", "V38"), QByteArray("Many38\0", 7));
+        QCOMPARE(text("Many", "V39"), QByteArray("back\0", 5));
+        QCOMPARE(text("Many", "V40"), QByteArray("none"));
+    }
+
     void valuesSetAgainKeepTheirPlace() {
         QByteArray bytes = "REGEDIT4\n[HKEY_CURRENT_USER\\A]\n";
         for (int i = 0; i < 5000; ++i) bytes += "\"V\"=\"" + QByteArray::number(i % 10) + "\"\n\"V\"=-\n";

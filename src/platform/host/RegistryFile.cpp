@@ -385,39 +385,67 @@ quint32 RegistryFile::addChild(quint32 parent, std::string_view folded) {
     return key;
 }
 
-quint32 RegistryFile::findValue(quint32 key, std::string_view folded, int* count) const {
+qsizetype RegistryFile::nameSlot(std::string_view folded, quint32 hash, qsizetype* empty) const {
+    return nameIndex_.find(
+        hash, [&](quint32 n) { return name(valueNames_[n].at, valueNames_[n].size) == folded; }, empty);
+}
+
+quint32 RegistryFile::findName(std::string_view folded) const {
+    const qsizetype slot = nameSlot(folded, hashOf(None, folded));
+    return slot < 0 ? None : nameIndex_.entry(slot);
+}
+
+quint32 RegistryFile::addName(std::string_view folded) {
+    const quint32 hash = hashOf(None, folded);
+    nameIndex_.makeRoom();
+    qsizetype empty = -1;
+    const qsizetype slot = nameSlot(folded, hash, &empty);
+    if (slot >= 0) return nameIndex_.entry(slot);
+    const quint32 n = quint32(valueNames_.size());
+    valueNames_.push_back({quint32(names_.size()), quint32(folded.size())});
+    names_.append(folded);
+    nameIndex_.fill(empty, hash, n);
+    return n;
+}
+
+quint32 RegistryFile::valueHash(quint32 key, quint32 name) const {
+    const size_t h = qHash(quint64(key) << 32 | name, seed_);
+    return quint32(h ^ (h >> 32));
+}
+
+quint32 RegistryFile::findValue(quint32 key, quint32 name, int* count) const {
     const Key& k = keys_[key];
-    const auto same = [&](quint32 v) { return name(values_[v].nameAt, values_[v].nameSize) == folded; };
     if (!k.manyValues) {
         int n = 0;
         for (quint32 v = k.firstValue; v != None; v = values_[v].next, ++n)
-            if (same(v)) return v;
+            if (values_[v].name == name) return v;
         if (count) *count = n;
         return None;
     }
-    const qsizetype slot = valueIndex_.find(hashOf(key, folded), [&](quint32 v) { return values_[v].key == key && same(v); });
+    const qsizetype slot = valueIndex_.find(valueHash(key, name),
+                                            [&](quint32 v) { return values_[v].key == key && values_[v].name == name; });
     return slot < 0 ? None : valueIndex_.entry(slot);
 }
 
 void RegistryFile::setValue(quint32 key, std::string_view folded, DWORD type, std::string_view data) {
+    const quint32 name = addName(folded);
     int count = 0;
-    quint32 found = findValue(key, folded, &count);
+    quint32 found = findValue(key, name, &count);
     if (found == None) {
         found = quint32(values_.size());
         Key& k = keys_[key];
-        values_.push_back(Value{key, quint32(names_.size()), quint32(folded.size()), false, 0, 0, 0, None});
-        names_.append(folded);
+        values_.push_back(Value{key, name, 0, 0, 0, false, None});
         if (k.manyValues) {
-            valueIndex_.insert(hashOf(key, folded), found);
+            valueIndex_.insert(valueHash(key, name), found);
         } else if (count < ShortList) {
             values_[found].next = k.firstValue;
             k.firstValue = found;
         } else {
             // Past a few values a key's values are found by their hash.
             k.manyValues = true;
-            valueIndex_.insert(hashOf(key, folded), found);
+            valueIndex_.insert(valueHash(key, name), found);
             for (quint32 v = k.firstValue; v != None; v = values_[v].next)
-                valueIndex_.insert(hashOf(key, name(values_[v].nameAt, values_[v].nameSize)), v);
+                valueIndex_.insert(valueHash(key, values_[v].name), v);
         }
     }
     Value& v = values_[found];
@@ -434,7 +462,8 @@ void RegistryFile::setValue(quint32 key, std::string_view folded, DWORD type, st
 }
 
 void RegistryFile::deleteValue(quint32 key, std::string_view folded) {
-    const quint32 v = findValue(key, folded, nullptr);
+    const quint32 name = findName(folded);
+    const quint32 v = name == None ? None : findValue(key, name, nullptr);
     if (v != None) values_[v].deleted = true;
 }
 
@@ -457,7 +486,8 @@ std::optional<RegValue> RegistryFile::value(const QString& path, const QString& 
     const QByteArray utf8 = name.toUtf8();
     std::string folded;
     fold(std::string_view(utf8.constData(), size_t(utf8.size())), folded);
-    const quint32 found = findValue(key, folded, nullptr);
+    const quint32 n = findName(folded);
+    const quint32 found = n == None ? None : findValue(key, n, nullptr);
     if (found == None) return std::nullopt;
     const Value& v = values_[found];
     if (v.deleted) return std::nullopt;
@@ -465,9 +495,9 @@ std::optional<RegValue> RegistryFile::value(const QString& path, const QString& 
 }
 
 qsizetype RegistryFile::bytesHeld() const {
-    return qsizetype(keys_.capacity() * sizeof(Key) + values_.capacity() * sizeof(Value) + names_.capacity() +
-                     data_.capacity()) +
-           children_.bytesHeld() + valueIndex_.bytesHeld();
+    return qsizetype(keys_.capacity() * sizeof(Key) + values_.capacity() * sizeof(Value) +
+                     valueNames_.capacity() * sizeof(Name) + names_.capacity() + data_.capacity()) +
+           children_.bytesHeld() + nameIndex_.bytesHeld() + valueIndex_.bytesHeld();
 }
 
 namespace {
@@ -521,6 +551,7 @@ public:
         }
         // The registry is kept while the file is unchanged.
         reg_.keys_.shrink_to_fit();
+        reg_.valueNames_.shrink_to_fit();
         if (reg_.values_.size() < reg_.values_.capacity() / 4 * 3) reg_.values_.shrink_to_fit();
         reg_.names_.shrink_to_fit();
         reg_.data_.shrink_to_fit();

@@ -97,14 +97,18 @@ private:
         bool manyValues;
         quint32 firstValue;
     };
+    // Value names repeat from key to key: each is kept once.
+    struct Name {
+        quint32 at;  // in names_, folded
+        quint32 size;
+    };
     struct Value {
         quint32 key;
-        quint32 nameAt;  // in names_, folded
-        quint32 nameSize : 31;
-        quint32 deleted : 1;
+        quint32 name;  // in valueNames_
         platform::DWORD type;
         quint32 dataAt;  // in data_
-        quint32 dataSize;
+        quint32 dataSize : 31;
+        quint32 deleted : 1;
         quint32 next;  // in the key's list
     };
 
@@ -115,8 +119,13 @@ private:
     qsizetype childSlot(quint32 parent, std::string_view folded, quint32 hash, qsizetype* empty = nullptr) const;
     quint32 findChild(quint32 parent, std::string_view folded) const;
     quint32 addChild(quint32 parent, std::string_view folded);
+    qsizetype nameSlot(std::string_view folded, quint32 hash, qsizetype* empty = nullptr) const;
+    // The number of a value name, or None.
+    quint32 findName(std::string_view folded) const;
+    quint32 addName(std::string_view folded);
+    quint32 valueHash(quint32 key, quint32 name) const;
     // The value, or None; with count, how many the key's list holds.
-    quint32 findValue(quint32 key, std::string_view folded, int* count) const;
+    quint32 findValue(quint32 key, quint32 name, int* count) const;
     void setValue(quint32 key, std::string_view folded, platform::DWORD type, std::string_view data);
     void deleteValue(quint32 key, std::string_view folded);
     // The key of a path of folded names, or None.
@@ -124,10 +133,12 @@ private:
 
     std::vector<Key> keys_{Key{None, 0, 0, false, false, None}};  // the first is above the roots
     std::vector<Value> values_;
+    std::vector<Name> valueNames_;
     std::string names_;
     std::string data_;
     Index children_;  // by parent and name
-    Index valueIndex_;  // by key and name
+    Index nameIndex_;   // value names by name
+    Index valueIndex_;  // values of keys with many, by key and name
     size_t seed_ = 0;
 };
 
