@@ -140,6 +140,10 @@ size_t validUtf8Prefix(std::string_view s) {
             i += 8;
         }
         if (i >= s.size()) break;
+        if (!(s[i] & 0x80)) {
+            ++i;
+            continue;
+        }
         const int n = utf8Sequence(s, i);
         if (n == 0) break;
         i += size_t(n);
