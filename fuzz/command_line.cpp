@@ -1,5 +1,6 @@
 // The command-line splitter: quoting each argument it found by the same rules
-// and splitting again gives the same arguments.
+// and splitting again gives the same arguments; the program names it offers
+// grow with each offer, and an unquoted name and its rest make up the line.
 #include <cstddef>
 #include <cstdint>
 
@@ -37,5 +38,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QStringList parts;
     for (const QString& a : arguments) parts << quoted(a);
     FUZZ_CHECK(host::splitArguments(parts.join(u' ')) == arguments);
+
+    QStringView rest = line;
+    while (!rest.isEmpty() && (rest.front() == u' ' || rest.front() == u'\t')) rest = rest.mid(1);
+    const bool quotedName = rest.startsWith(u'"');
+    qsizetype last = -1;
+    host::takeProgramCandidate(line, [&](QStringView name, QStringView after) {
+        FUZZ_CHECK(name.size() > last);
+        last = name.size();
+        if (!quotedName) FUZZ_CHECK(name.size() + after.size() == rest.size() && rest.startsWith(name) && rest.endsWith(after));
+        return false;
+    });
     return 0;
 }
