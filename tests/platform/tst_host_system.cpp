@@ -1,5 +1,6 @@
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -14,6 +15,7 @@
 
 #include <cstdio>
 
+#include <algorithm>
 #include <bitset>
 #include <functional>
 #include <initializer_list>
@@ -106,16 +108,30 @@ std::optional<Df> df(const QString& folder) {
     return Df{quint64(fs.f_blocks) * fs.f_frsize, quint64(fs.f_bavail) * fs.f_frsize, fs.f_frsize};
 }
 
-// df's figures, taken around `ask` while they stay the same: others may
-// write to the same file system meanwhile. None when there are none.
-template <typename Ask>
-std::optional<Df> steadily(const QString& folder, Ask ask) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const auto before = df(folder);
-        ask();
-        if (before == df(folder)) return before;
+// df's figures taken before and after `ask`. Others may write to the same
+// file system meanwhile, so ask again a little later until both are the
+// same; on a disk that never rests, the answer lies between the two.
+struct Around {
+    std::optional<Df> before, after;
+    bool steady() const { return before == after; }
+    // The figure df gave before and after, or one between them.
+    bool brackets(quint64 Df::*figure, quint64 value) const {
+        if (!before || !after) return false;
+        const auto [low, high] = std::minmax((*before).*figure, (*after).*figure);
+        return value >= low && value <= high;
     }
-    return std::nullopt;
+};
+template <typename Ask>
+Around around(const QString& folder, Ask ask) {
+    Around a;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        a.before = df(folder);
+        ask();
+        a.after = df(folder);
+        if (a.steady()) break;
+        QThread::msleep(20);
+    }
+    return a;
 }
 
 // GetDiskFreeSpaceA's figures for the drive's root equal df's for its host
@@ -124,13 +140,18 @@ void freeSpaceIsExact(host::HostPlatform& p, char letter, const QString& folder)
     const std::string root = std::string(1, letter) + ":\\";
     DWORD spc = 0, bps = 0, freeClusters = 0, total = 0;
     BOOL ok = 0;
-    const auto d = steadily(folder, [&] { ok = p.GetDiskFreeSpaceA(root, spc, bps, freeClusters, total); });
-    QVERIFY2(ok == (d ? 1 : 0), root.c_str());
-    if (!d) return;
+    const Around a = around(folder, [&] { ok = p.GetDiskFreeSpaceA(root, spc, bps, freeClusters, total); });
+    QVERIFY2(ok == (a.before ? 1 : 0), root.c_str());
+    if (!a.before) return;
     const quint64 cluster = quint64(spc) * bps;
-    QVERIFY2(cluster == d->block, root.c_str());
-    QCOMPARE(cluster * total, d->total);
-    QCOMPARE(cluster * freeClusters, d->free);
+    QVERIFY2(a.brackets(&Df::block, cluster), root.c_str());
+    QVERIFY2(a.brackets(&Df::total, cluster * total), root.c_str());
+    QVERIFY2(a.brackets(&Df::free, cluster * freeClusters),
+             qPrintable(QString("%1 %2 free, df %3 to %4")
+                            .arg(root.c_str())
+                            .arg(cluster * freeClusters)
+                            .arg(a.before->free)
+                            .arg(a.after ? a.after->free : 0)));
 }
 
 // Puts the named variables of the environment back as they were.
@@ -475,9 +496,8 @@ private slots:
         // The same figure for the current drive, in bytes.
         host->ChDrive("D");
         std::int64_t fast = 0;
-        const auto d = steadily(fx->path("d"), [&] { fast = host->DISKSPACEFREE(); });
-        QVERIFY(d);
-        QCOMPARE(quint64(fast), d->free);
+        const Around a = around(fx->path("d"), [&] { fast = host->DISKSPACEFREE(); });
+        QVERIFY(a.brackets(&Df::free, quint64(fast)));
 
         // A host folder as the root.
         DWORD hostFree = 0, hostTotal = 0;
