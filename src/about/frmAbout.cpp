@@ -1,7 +1,5 @@
 #include "frmAbout.h"
 
-#include <QWindow>
-
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -40,16 +38,17 @@ PropertyBag frmAbout::URLLink1Layout() {
 }
 
 void frmAbout::showEvent(QShowEvent* event) {
-    // Owned by the main window, as a box kept out of the taskbar is: desktops
-    // list no window that stands for another one.
-    FormBase* main = app().windows().loaded(WindowKind::Form1);
-    if (main && main->windowHandle() && windowHandle()) windowHandle()->setTransientParent(main->windowHandle());
+    // Kept out of the taskbar by asking the window manager, not by tying the
+    // box to the main window, which would keep it above the main window.
+    app().windowManager().keepOffTaskbar(*this);
     FormBase::showEvent(event);
 }
 
 frmAbout::frmAbout(App& app) : FormBase(app, Kind) {
-    // A fixed dialog frame, with no minimise or maximise.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    // A fixed dialog frame, with no minimise or maximise. A window of its own
+    // rather than a dialog, which the window manager would keep above the
+    // program's other windows.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("About Torvane 3.0"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/about.png")));

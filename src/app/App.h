@@ -2,9 +2,11 @@
 
 #include <QString>
 
+#include <memory>
 #include <string>
 
 #include "Services.h"
+#include "WindowManager.h"
 #include "Windows.h"
 
 namespace platform {
@@ -12,7 +14,7 @@ class Platform;
 }
 
 // The services handed to every window: the platform, message boxes, the
-// clock, the program's exit and the registry of windows.
+// clock, the program's exit, the window manager and the registry of windows.
 class App {
 public:
     App(platform::Platform& platform, MessageBoxes& messages, Clock& clock, ProgramExit& exit);
@@ -23,6 +25,10 @@ public:
     Clock& clock() const { return clock_; }
     ProgramExit& programExit() const { return exit_; }
     Windows& windows() { return windows_; }
+    WindowManager& windowManager() const { return *windowManager_; }
+    // Windows hear the window manager from when they are created; so set it
+    // before any window loads.
+    void setWindowManager(std::unique_ptr<WindowManager> manager) { windowManager_ = std::move(manager); }
 
     // A modal box with an OK button; titled with the application title unless
     // a title is given.
@@ -35,6 +41,7 @@ private:
     MessageBoxes& messages_;
     Clock& clock_;
     ProgramExit& exit_;
+    std::unique_ptr<WindowManager> windowManager_ = WindowManager::forThisDesktop();
     Windows windows_;
 };
 

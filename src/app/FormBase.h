@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 #include "WindowKind.h"
 
 class App;
@@ -48,16 +50,29 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // The frame around the client area: as last known, and a guess while
+    // the window manager has not told it for the window as now shown.
     QMargins frame() const;
-    void applyOuterSize();
-    void checkFrame();
+    QMargins toolkitFrame() const;
+    QRect outer() const;
+    void askOuter();
+    void applyOuter();
+    void frameSeen(const QMargins& frame);
 
     App& app_;
     WindowKind kind_;
-    double outerWidth_ = -1;   // asked-for outer size, kept until the frame is known
+    const bool framesTold_;  // by the window manager, not seen by the toolkit
+    // The asked outer size (twips) and place (pixels) stand until the window
+    // is hidden after they were applied against the real frame, and follow
+    // that frame until then.
+    double outerWidth_ = -1;
     double outerHeight_ = -1;
-    bool outerPending_ = false;
+    std::optional<int> outerX_;
+    std::optional<int> outerY_;
+    bool outerStands_ = false;
+    bool outerMet_ = false;    // applied against the real frame
+    bool frameKnown_ = false;  // the real frame of the window as now shown
+    QMargins frame_;
     double askedLeft_ = -1e9;  // the last place set, in twips
     double askedTop_ = -1e9;
-    QMargins appliedFrame_;
 };

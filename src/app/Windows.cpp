@@ -1,6 +1,6 @@
 #include "Windows.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <algorithm>
 
@@ -49,7 +49,10 @@ void Windows::show(WindowKind kind) {
     }
 }
 
-void Windows::hide(WindowKind kind) { ref(kind).hide(); }
+void Windows::hide(WindowKind kind) {
+    ref(kind).hide();
+    checkScreenLater();
+}
 
 void Windows::unload(WindowKind kind) {
     FormBase* w = loaded(kind);
@@ -59,7 +62,10 @@ void Windows::unload(WindowKind kind) {
     w->hide();
     // Later: a handler may be unloading its own window and still run on.
     w->deleteLater();
-    if (loaded_.isEmpty()) app_.programExit().lastWindowUnloaded();
+    if (loaded_.isEmpty())
+        app_.programExit().lastWindowUnloaded();
+    else
+        checkScreenLater();
 }
 
 void Windows::closedByFrame(WindowKind kind) {
@@ -68,9 +74,19 @@ void Windows::closedByFrame(WindowKind kind) {
     FormBase* w = loaded(kind);
     if (w && w->hasReturn() && !isVisible(WindowKind::Form1)) show(WindowKind::Form1);
     unload(kind);
-    // Hidden windows would keep the process alive with nothing on screen.
-    const bool anyShown = std::any_of(loaded_.cbegin(), loaded_.cend(), [](const QPointer<FormBase>& w) {
-        return w && w->isVisible();
-    });
-    if (!anyShown && !loaded_.isEmpty()) app_.programExit().exitNow();
+}
+
+void Windows::checkScreenLater() {
+    if (checkPending_) return;
+    checkPending_ = true;
+    QMetaObject::invokeMethod(&checks_, [this] { checkScreen(); }, Qt::QueuedConnection);
+}
+
+void Windows::checkScreen() {
+    checkPending_ = false;
+    if (loaded_.isEmpty()) return;
+    // Anything of the program counts, message boxes and menus too.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    if (std::none_of(windows.cbegin(), windows.cend(), [](const QWidget* w) { return w->isVisible(); }))
+        app_.programExit().exitNow();
 }

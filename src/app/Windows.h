@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QObject>
 #include <QPointer>
 
 #include <functional>
@@ -69,8 +70,16 @@ public:
     void closedByFrame(WindowKind kind);
 
 private:
+    // The program ends when nothing of it is left on screen. Looked at once
+    // the event at hand is done: a hand-off may hide or unload one window
+    // before it shows the next.
+    void checkScreenLater();
+    void checkScreen();
+
     App& app_;
     QHash<WindowKind, Factory> factories_;
     QHash<WindowKind, std::shared_ptr<void>> states_;
     QHash<WindowKind, QPointer<FormBase>> loaded_;
+    QObject checks_;  // a pending check goes with the registry
+    bool checkPending_ = false;
 };

@@ -34,6 +34,12 @@ public:
     static inline int unloads = 0;
 };
 
+WindowKind kindNamed(const QString& name) {
+    for (int k = 0; k <= int(WindowKind::frmAbout); ++k)
+        if (windowKindName(WindowKind(k)) == name) return WindowKind(k);
+    qFatal("no window %s", qPrintable(name));
+}
+
 }  // namespace
 
 class TestApp : public QObject {
@@ -122,6 +128,7 @@ private slots:
         QCloseEvent close;
         QApplication::sendEvent(&w.ref(WindowKind::Form1), &close);
         QCOMPARE(MainStub::unloads, 1);
+        QCoreApplication::processEvents();
         QCOMPARE(ctx->exit.immediateExits, 1);
     }
 
@@ -132,14 +139,55 @@ private slots:
         QCloseEvent close;
         QApplication::sendEvent(&w.ref(WindowKind::Form1), &close);
         QCOMPARE(MainStub::unloads, 1);
+        QCoreApplication::processEvents();
         QCOMPARE(ctx->exit.immediateExits, 0);
         QVERIFY(w.isVisible(WindowKind::frmAbout));
         w.show(WindowKind::Form4);  // a hidden window that would outlive the screen
         w.hide(WindowKind::Form4);
         QCloseEvent closeAbout;
         QApplication::sendEvent(&w.ref(WindowKind::frmAbout), &closeAbout);
+        QCoreApplication::processEvents();
         QCOMPARE(ctx->exit.immediateExits, 1);
         QVERIFY(!w.isLoaded(WindowKind::Form1));
+    }
+
+    // Once the event at hand is done, a program with nothing left on screen
+    // ends; in the middle of a hand-off it may show nothing for a moment.
+    void nothingLeftOnScreenEnds_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("exits");
+        // Each user's action is an event of its own.
+        QTest::newRow("About's OK last, a window hidden")
+            << QStringList{"show frmAbout", "wait", "show Form4", "hide Form1", "wait", "return Form4", "wait",
+                           "close Form1",   "wait", "unload frmAbout"}
+            << 1;
+        QTest::newRow("last shown window hidden") << QStringList{"show Form4", "hide Form1", "hide Form4"} << 1;
+        QTest::newRow("main hidden before the next shows")
+            << QStringList{"hide Form1", "show Form14", "wait", "return Form14"} << 0;
+        QTest::newRow("main unloaded and loaded again hidden")
+            << QStringList{"show frmSystemInfo", "unload Form1", "load Form1", "wait", "return frmSystemInfo"} << 0;
+        QTest::newRow("About beside a closed main") << QStringList{"show frmAbout", "close Form1"} << 0;
+    }
+    void nothingLeftOnScreenEnds() {
+        QFETCH(QStringList, steps);
+        QFETCH(int, exits);
+        Windows& w = ctx->app.windows();
+        w.show(WindowKind::Form1);
+        QCoreApplication::processEvents();
+        for (const QString& step : steps) {
+            const QString verb = step.section(' ', 0, 0);
+            const WindowKind k = verb == "wait" ? WindowKind::Form1 : kindNamed(step.section(' ', 1));
+            if (verb == "show") w.show(k);
+            if (verb == "hide") w.hide(k);
+            if (verb == "unload") w.unload(k);
+            if (verb == "load") w.ref(k);
+            if (verb == "return") static_cast<StubWindow&>(w.ref(k)).Return->click();
+            if (verb == "close") w.closedByFrame(k);
+            if (verb == "wait") QCoreApplication::processEvents();
+            QCOMPARE(ctx->exit.immediateExits, 0);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(ctx->exit.immediateExits, exits);
     }
 
     void stubReturnShowsMainFirst() {
@@ -181,6 +229,51 @@ private slots:
         QCOMPARE(f.Left(), 4012.5);  // reads back as set
         f.move(100, 50);
         QCOMPARE(f.Left(), 1500.0);
+    }
+
+    // Where a window manager frames the windows, an asked outer size waits
+    // for the frame it reports for the window as now shown, and follows that
+    // frame until the window is hidden; a zero frame from it is no frame.
+    void outerSizeWaitsForTheReportedFrame() {
+        ctx->app.setWindowManager(std::make_unique<FakeWindowManager>());
+        auto& manager = static_cast<FakeWindowManager&>(ctx->app.windowManager());
+        Windows& w = ctx->app.windows();
+        FormBase& f = w.ref(WindowKind::Form1);
+        f.setClientTwips(945, 1275, 7965, 6795);
+        f.setHeight(5000);  // 333 pixels
+        w.show(WindowKind::Form1);
+        QCOMPARE(f.height(), 333);  // nothing known of a frame yet
+        manager.report(f, {});
+        QCOMPARE(f.height(), 333);
+        manager.report(f, {1, 20, 1, 5});
+        QCOMPARE(f.height(), 308);
+        QCOMPARE(f.Height(), 4995.0);
+        manager.report(f, {2, 30, 2, 4});  // a new theme
+        QCOMPARE(f.height(), 299);
+
+        // Hidden, sized and shown again: the last frame is the guess until
+        // the manager frames the window again; it first lets go of it.
+        for (const QSize outer : {QSize(3975, 4020), QSize(3975, 2235)}) {
+            w.hide(WindowKind::Form1);
+            f.setWidth(outer.width());
+            f.setHeight(outer.height());
+            QCOMPARE(QSizeF(f.Width(), f.Height()), QSizeF(outer));
+            QCOMPARE(f.size(), QSize(265 - 4, outer.height() / 15 - 34));
+            w.show(WindowKind::Form1);
+            manager.report(f, {});
+            QCOMPARE(f.size(), QSize(265 - 4, outer.height() / 15 - 34));
+            manager.report(f, {1, 20, 1, 5});
+            QCOMPARE(f.size(), QSize(265 - 2, outer.height() / 15 - 25));
+            QCOMPARE(QSizeF(f.Width(), f.Height()), QSizeF(outer));
+            manager.report(f, {2, 30, 2, 4});
+        }
+
+        // Once met and hidden, the asked size no longer holds the window.
+        w.hide(WindowKind::Form1);
+        f.resize(300, 200);
+        w.show(WindowKind::Form1);
+        manager.report(f, {1, 20, 1, 5});
+        QCOMPARE(f.size(), QSize(300, 200));
     }
 
 private:

@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
 #include <QLocale>
@@ -14,6 +15,7 @@
 #include "TestServices.h"
 #include "countdown/Register.h"
 #include "countdown/frmMillen.h"
+#include "main_window/Register.h"
 
 namespace {
 
@@ -27,6 +29,31 @@ public:
     }
     QList<QDateTime> times;
     mutable int next = 0;
+};
+
+// Notes whether a window was resized while it was on screen.
+class ResizeWatch : public QObject {
+public:
+    int resizes = 0;
+    int whileShown = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Resize) {
+            ++resizes;
+            if (static_cast<QWidget*>(o)->isVisible()) ++whileShown;
+        }
+        return false;
+    }
+};
+
+// The program's own main window beside the countdown.
+struct RealMainContext : TestContext {
+    RealMainContext() {
+        main_window::registerWindows(app.windows());
+        countdown::registerWindows(app.windows());
+        registerStubWindows(app.windows());
+    }
 };
 
 }  // namespace
@@ -304,6 +331,44 @@ private slots:
         }
     }
 
+    // The real main window is hidden while it gets its size, and its place
+    // reads back as set, half twips included.
+    void showLargeWithTheMainWindow() {
+        RealMainContext real;
+        Windows& w = real.app.windows();
+        frmMillen& f = open(w);
+        f.screenTwips = [] { return QSizeF(12000, 9000); };
+        FormBase& main = w.ref(WindowKind::Form1);
+        ResizeWatch watch;
+        main.installEventFilter(&watch);
+        for (const auto& [height, top] : {std::pair{4020.0, 2490.0}, {2235.0, 3382.5}, {4020.0, 2490.0}}) {
+            f.mnuSize->trigger();
+            QCoreApplication::processEvents();
+            QCOMPARE(QSizeF(main.Width(), main.Height()), QSizeF(3975, height));
+            QCOMPARE(main.Left(), 4012.5);
+            QCOMPARE(main.Top(), top);
+            QVERIFY(main.isVisible());
+        }
+        QVERIFY(watch.resizes >= 3);
+        QCOMPARE(watch.whileShown, 0);
+    }
+
+    // "E&xit" runs no unload step of the main window.
+    void exitLeavesCtrlAltDelOff() {
+        RealMainContext real;
+        Windows& w = real.app.windows();
+        w.show(WindowKind::Form1);
+        auto* off = w.ref(WindowKind::Form1).findChild<QAbstractButton*>(QStringLiteral("Option2"));
+        QVERIFY(off);
+        off->click();
+        QVERIFY(real.platform.screenSaverRunning);
+        open(w).mnuFileExit->trigger();
+        QCOMPARE(real.exit.immediateExits, 1);
+        QVERIFY(real.platform.screenSaverRunning);
+        QCOMPARE(real.platform.count("SystemParametersInfoA"), 1);
+        QVERIFY(w.isLoaded(WindowKind::Form1));
+    }
+
     void centredPlace_data() {
         QTest::addColumn<double>("height");
         QTest::addColumn<QPointF>("place");
@@ -367,8 +432,8 @@ private slots:
 
 private:
     // As the main window's opener leaves things: the countdown shown, main hidden.
-    frmMillen& open() {
-        Windows& w = ctx->app.windows();
+    frmMillen& open() { return open(ctx->app.windows()); }
+    static frmMillen& open(Windows& w) {
         w.show(WindowKind::Form1);
         w.show(WindowKind::frmMillen);
         w.hide(WindowKind::Form1);

@@ -143,7 +143,8 @@ private slots:
         QCOMPARE(f.minimumSize() == f.maximumSize(), fixed);
         QCOMPARE(hasButton(f, Qt::WindowMaximizeButtonHint), !fixed);
         QCOMPARE(hasButton(f, Qt::WindowMinimizeButtonHint), Frame(frame) != Frame::FixedDialog);
-        QCOMPARE(f.windowType() == Qt::Dialog, Frame(frame) == Frame::FixedDialog);
+        // No dialogs: window managers keep a dialog above the other windows.
+        QCOMPARE(f.windowType(), Qt::Window);
 
         auto* b = f.findChild<QPushButton*>(button);
         QVERIFY(b);

@@ -1,7 +1,8 @@
 #pragma once
 
 // Stand-ins for the services of App: message boxes that are recorded instead
-// of blocking, a settable clock and an exit that only counts.
+// of blocking, a settable clock, an exit that only counts and a window
+// manager that tells frames when told to.
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -44,6 +45,13 @@ public:
     void lastWindowUnloaded() override { ++lastUnloads; }
     int immediateExits = 0;
     int lastUnloads = 0;
+};
+
+// A window manager that frames windows only when the test says so.
+class FakeWindowManager : public WindowManager {
+public:
+    bool reportsFrames() const override { return true; }
+    void report(QWidget& window, const QMargins& frame) { emit frameReported(&window, frame); }
 };
 
 // A fresh machine and a fresh program frame; make one per test.

@@ -346,6 +346,33 @@ private slots:
         QCOMPARE(again.frameGeometry().topLeft(), QPoint(10, 20));
     }
 
+    // Where the window manager frames a window late, the colours window is
+    // centred again on its outer size once its frame is known, and only then.
+    void coloursWindowCentresAgainOnItsFrame() {
+        ctx->app.setWindowManager(std::make_unique<FakeWindowManager>());
+        auto& manager = static_cast<FakeWindowManager&>(ctx->app.windowManager());
+        Form7& w = ctx->open<Form7>();
+        const QRect area = w.screen()->geometry();
+        const auto centred = [&] {
+            return QPointF(area.x() * 15 + Form7::centredStart(area.width() * 15, w.Width()),
+                           area.y() * 15 + Form7::centredStart(area.height() * 15, w.Height()));
+        };
+        QCOMPARE(QPointF(w.Left(), w.Top()), centred());
+        const QPoint unframed = w.pos();
+
+        manager.report(w, {1, 20, 1, 5});
+        QCOMPARE(QSizeF(w.Width(), w.Height()), QSizeF((px(4830) + 2) * 15, (px(4575) + 25) * 15));
+        QCOMPARE(QPointF(w.Left(), w.Top()), centred());
+        QVERIFY(w.pos() != unframed);
+
+        // A later opening finds it where the user left it.
+        w.move(10, 20);
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        ctx->open<Form7>();
+        manager.report(w, {1, 20, 1, 5});
+        QCOMPARE(w.pos(), QPoint(10, 20));
+    }
+
     void swatch_data() {
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("label");
