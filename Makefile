@@ -29,7 +29,7 @@ bench: build
 
 sanitize:
 	@scripts/install-deps --sanitize
-	@$(MAKE) --no-print-directory test BUILD=build-sanitize \
+	@LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp $(MAKE) --no-print-directory test BUILD=build-sanitize \
 		CMAKE_ARGS="-DCMAKE_CXX_COMPILER=clang++ -DTORVANE_SANITIZE=ON"
 
 fuzz:
