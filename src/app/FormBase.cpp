@@ -1,6 +1,8 @@
 #include "FormBase.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 
 #include "App.h"
 #include "Twips.h"
@@ -152,6 +154,19 @@ void FormBase::returnAndHide() {
 void FormBase::returnAndUnload() {
     app_.windows().show(WindowKind::Form1);
     app_.windows().unload(kind_);
+}
+
+// Enter presses the button that has the focus, as Space does; the toolkit
+// leaves that to buttons in dialogs. In a text box Enter does nothing.
+void FormBase::keyPressEvent(QKeyEvent* e) {
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && button && button->isEnabled() &&
+        button->window() == this) {
+        button->click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void FormBase::closeEvent(QCloseEvent* e) {

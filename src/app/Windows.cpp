@@ -41,6 +41,9 @@ bool Windows::isVisible(WindowKind kind) const {
 
 void Windows::show(WindowKind kind) {
     FormBase& w = ref(kind);
+    // A window the user minimised comes back: some have no taskbar entry
+    // to bring them back by.
+    w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
     w.show();
     // The headless platform of the tests has no stacking to change.
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {

@@ -1,5 +1,8 @@
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 #include "StubWindow.h"
@@ -188,6 +191,49 @@ private slots:
         }
         QCoreApplication::processEvents();
         QCOMPARE(ctx->exit.immediateExits, exits);
+    }
+
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("clicked");
+        QTest::newRow("Return on a button") << "Command1" << int(Qt::Key_Return) << 0 << "Command1";
+        QTest::newRow("keypad Enter on a button in a frame") << "Command2" << int(Qt::Key_Enter)
+                                                             << int(Qt::KeypadModifier) << "Command2";
+        QTest::newRow("Return in a text box") << "Text1" << int(Qt::Key_Return) << 0 << "";
+        QTest::newRow("Ctrl+Return on a button") << "Command1" << int(Qt::Key_Return) << int(Qt::ControlModifier)
+                                                 << "";
+        QTest::newRow("Space on a button, as before") << "Command1" << int(Qt::Key_Space) << 0 << "Command1";
+    }
+    void enterPressesTheFocusedButton() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, clicked);
+        FormBase w(ctx->app, WindowKind::Form4);
+        auto* frame = twips::make<QGroupBox>(&w, "Frame1", 0, 0, 3000, 1500);
+        auto* one = twips::make<QPushButton>(&w, "Command1", "One", 0, 1600, 1200, 375);
+        auto* two = twips::make<QPushButton>(frame, "Command2", "Two", 100, 300, 1200, 375);
+        twips::make<QLineEdit>(&w, "Text1", 0, 2100, 2000, 285);
+        QStringList clicks;
+        for (QPushButton* b : {one, two})
+            connect(b, &QPushButton::clicked, this, [&clicks, b] { clicks << b->objectName(); });
+        w.show();
+        QWidget* target = w.findChild<QWidget*>(focus);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(clicks, clicked.isEmpty() ? QStringList() : QStringList{clicked});
+    }
+
+    void showBringsBackAMinimisedWindow() {
+        Windows& w = ctx->app.windows();
+        w.show(WindowKind::Form3);
+        FormBase* form = w.loaded(WindowKind::Form3);
+        form->setWindowState(Qt::WindowMinimized);
+        w.show(WindowKind::Form3);
+        QVERIFY(!(form->windowState() & Qt::WindowMinimized));
+        QVERIFY(form->isVisible());
     }
 
     void stubReturnShowsMainFirst() {
