@@ -40,6 +40,8 @@ frmShortCuts::frmShortCuts(App& app) : FormBase(app, Kind) {
     GroupList = twips::make<OneSelectedList>(this, "GroupList", 0, 420, 4635, 3570);
     GroupList->setSelectionMode(QAbstractItemView::SingleSelection);
     GroupList->setSortingEnabled(false);
+    // A list box scrolls down only; a long name is cut at its right edge.
+    GroupList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     Frame1 = twips::make<QGroupBox>(this, "Frame1", 0, 3990, 4635, 1170);
     Label2 = twips::make<QLabel>(Frame1, "Label2", "Group Selected:", 105, 210, 1905, 225);

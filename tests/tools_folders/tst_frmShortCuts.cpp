@@ -1,5 +1,6 @@
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <memory>
@@ -121,6 +122,15 @@ private slots:
         const auto dirs = m->platform.callsTo("Dir");
         QCOMPARE(dirs.size(), size_t(1));
         QCOMPARE(dirs[0].args, (std::vector<std::string>{listing.toStdString(), "16"}));
+    }
+
+    // A list box scrolls down only: a name wider than the list is cut.
+    void longNameScrollsNoWay() {
+        build(WinPrograms, {QString(200, u'W')});
+        frmShortCuts& f = open();
+        f.show();
+        QCOMPARE(f.GroupList->count(), 3);
+        QVERIFY(!f.GroupList->horizontalScrollBar()->isVisible());
     }
 
     // The controls in their design state, before Load fills the list.
