@@ -94,11 +94,9 @@ frmAbout::frmAbout(App& app) : FormBase(app, Kind) {
 
 // cmdOK is the default button: Enter presses it wherever the focus is.
 void frmAbout::keyPressEvent(QKeyEvent* event) {
-    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            cmdOK->click();
-            return;
-        }
+    if (isPlainEnter(*event)) {
+        cmdOK->click();
+        return;
     }
     FormBase::keyPressEvent(event);
 }

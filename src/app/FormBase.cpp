@@ -47,12 +47,12 @@ double FormBase::Top() const {
 // An asked size reads back as asked until the frame is known: it is the size
 // the window will have.
 double FormBase::Width() const {
-    if (outerStands_ && !outerMet_ && outerWidth_ >= 0) return twips::fromPixels(twips::toPixels(outerWidth_));
+    if (!outerMet_ && outerWidth_ >= 0) return twips::fromPixels(twips::toPixels(outerWidth_));
     return twips::fromPixels(outer().width());
 }
 
 double FormBase::Height() const {
-    if (outerStands_ && !outerMet_ && outerHeight_ >= 0) return twips::fromPixels(twips::toPixels(outerHeight_));
+    if (!outerMet_ && outerHeight_ >= 0) return twips::fromPixels(twips::toPixels(outerHeight_));
     return twips::fromPixels(outer().height());
 }
 
@@ -79,7 +79,6 @@ void FormBase::setHeight(double t) {
 }
 
 void FormBase::askOuter() {
-    outerStands_ = true;
     outerMet_ = false;
     applyOuter();
 }
@@ -105,7 +104,9 @@ void FormBase::frameSeen(const QMargins& m) {
     const bool changed = m != frame_;
     frameKnown_ = true;
     frame_ = m;
-    if (outerStands_ && (changed || !outerMet_ || framesTold_)) {
+    // A manager's report always places the window again; a frame seen by
+    // the toolkit only when it changed or the asked size is not met yet.
+    if (outerAsked() && (framesTold_ || changed || !outerMet_)) {
         applyOuter();
         // The toolkit holds this geometry, yet what it asked may not have
         // reached the window; a report may also be a late one of the
@@ -135,7 +136,6 @@ bool FormBase::event(QEvent* e) {
         if (!own) break;
         frameKnown_ = false;
         if (outerMet_) {
-            outerStands_ = false;
             outerWidth_ = outerHeight_ = -1;
             outerX_.reset();
             outerY_.reset();
@@ -158,11 +158,14 @@ void FormBase::returnAndUnload() {
 
 // Enter presses the button that has the focus, as Space does; the toolkit
 // leaves that to buttons in dialogs. In a text box Enter does nothing.
+bool FormBase::isPlainEnter(const QKeyEvent& e) {
+    return (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) &&
+           (e.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 void FormBase::keyPressEvent(QKeyEvent* e) {
-    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     auto* button = qobject_cast<QPushButton*>(focusWidget());
-    if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && button && button->isEnabled() &&
-        button->window() == this) {
+    if (isPlainEnter(*e) && button && button->isEnabled()) {
         button->click();
         return;
     }

@@ -49,6 +49,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Return or the keypad's Enter, with no other modifier.
+    static bool isPlainEnter(const QKeyEvent& event);
 
 private:
     // The frame around the client area: as last known, and a guess while
@@ -59,6 +61,7 @@ private:
     void askOuter();
     void applyOuter();
     void frameSeen(const QMargins& frame);
+    bool outerAsked() const { return outerWidth_ >= 0 || outerHeight_ >= 0 || outerX_ || outerY_; }
 
     App& app_;
     WindowKind kind_;
@@ -70,7 +73,6 @@ private:
     double outerHeight_ = -1;
     std::optional<int> outerX_;
     std::optional<int> outerY_;
-    bool outerStands_ = false;
     bool outerMet_ = false;    // applied against the real frame
     bool frameKnown_ = false;  // the real frame of the window as now shown
     QMargins frame_;

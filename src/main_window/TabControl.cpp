@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QProxyStyle>
-#include <QStyleFactory>
 #include <QTabBar>
 
 #include "app/Twips.h"
@@ -25,7 +24,7 @@ public:
 class TabRow : public QTabBar {
 public:
     explicit TabRow(int heightPx) : heightPx_(heightPx) {
-        auto* look = new CaptionMargins(QStyleFactory::create(QApplication::style()->name()));
+        auto* look = new CaptionMargins(QApplication::style()->name());
         look->setParent(this);
         setStyle(look);
     }
