@@ -1,5 +1,6 @@
 #include "Fonts.h"
 
+#include <QFontInfo>
 #include <QStringList>
 
 namespace fonts {
@@ -45,8 +46,10 @@ QFont make(const QString& family, double points, bool bold, bool underline) {
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setUnderline(underline);
+    // The width fits the first look-alike only; another sets text as it is.
     for (const Substitute& s : substitutes())
-        if (s.family == family && s.stretch != QFont::Unstretched) f.setStretch(s.stretch);
+        if (s.family == family && s.stretch != QFont::Unstretched && QFontInfo(f).family() == s.lookalikes.first())
+            f.setStretch(s.stretch);
     return f;
 }
 

@@ -88,8 +88,10 @@ void Windows::checkScreenLater() {
 void Windows::checkScreen() {
     checkPending_ = false;
     if (loaded_.isEmpty()) return;
-    // Anything of the program counts, message boxes and menus too.
+    // Anything of the program counts, message boxes and menus too, but not
+    // a tooltip, which outlives for a moment the window it was shown over.
     const QWidgetList windows = QApplication::topLevelWidgets();
-    if (std::none_of(windows.cbegin(), windows.cend(), [](const QWidget* w) { return w->isVisible(); }))
+    if (std::none_of(windows.cbegin(), windows.cend(),
+                     [](const QWidget* w) { return w->isVisible() && w->windowType() != Qt::ToolTip; }))
         app_.programExit().exitNow();
 }

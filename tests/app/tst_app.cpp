@@ -193,6 +193,18 @@ private slots:
         QCOMPARE(ctx->exit.immediateExits, exits);
     }
 
+    // A tooltip still up over a window just gone keeps nothing alive.
+    void aTooltipIsNotOnScreen() {
+        Windows& w = ctx->app.windows();
+        w.show(WindowKind::Form1);
+        w.ref(WindowKind::Form3);  // loaded, hidden
+        QWidget tip(nullptr, Qt::ToolTip);
+        tip.show();
+        w.hide(WindowKind::Form1);
+        QCoreApplication::processEvents();
+        QCOMPARE(ctx->exit.immediateExits, 1);
+    }
+
     void enterPressesTheFocusedButton_data() {
         QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("key");
