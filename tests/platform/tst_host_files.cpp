@@ -555,6 +555,7 @@ private slots:
         fx->write(prefix + "/drive_c/WINDOWS/notes.txt", "notes");
         fx->makeRecorder(prefix + "/drive_c/WINDOWS/record");
         const QString started = QDir::currentPath();
+        const bool ownSet = qEnvironmentVariableIsSet("TORVANE_PREFIX");
         const QByteArray own = qgetenv("TORVANE_PREFIX");
         QVERIFY(QDir::setCurrent(fx->dir.path()));
         host::HostSetup setup = fx->setup();
@@ -564,7 +565,10 @@ private slots:
         host::HostPlatform real(setup);
         const QString got = real.prefix();
         QDir::setCurrent(started);
-        qputenv("TORVANE_PREFIX", own);
+        if (ownSet)
+            qputenv("TORVANE_PREFIX", own);
+        else
+            qunsetenv("TORVANE_PREFIX");
         QCOMPARE(got, fx->path(prefix));
 
         const QString windows = fx->path(prefix + "/drive_c/WINDOWS");

@@ -245,7 +245,8 @@ private slots:
 
         // Just after a change a later edit may carry the same times: the file
         // is read at each look, and parsed only when its bytes differ.
-        RegistryCache fresh(path);
+        // However slow the machine, the change counts as recent.
+        RegistryCache fresh(path, qint64(3600) * 1'000'000'000);
         for (int i = 0; i < 5; ++i) QVERIFY(fresh.current().hasKey("HKEY_CURRENT_USER\\A"));
         QCOMPARE(fresh.reads(), 5);
         QCOMPARE(fresh.parses(), 1);

@@ -173,14 +173,6 @@ QString skipReason() { return reason(); }
 
 quint32 atom(const char* name) { return x11::intern(connection(), name); }
 
-QString atomName(quint32 a) {
-    xcb_connection_t* c = connection();
-    std::unique_ptr<xcb_get_atom_name_reply_t, decltype(&free)> r(
-        xcb_get_atom_name_reply(c, xcb_get_atom_name(c, a), nullptr), &free);
-    if (!r) return {};
-    return QString::fromLatin1(xcb_get_atom_name_name(r.get()), xcb_get_atom_name_name_length(r.get()));
-}
-
 QVector<quint32> property(quint32 window, const char* name) {
     return x11::items(connection(), window, atom(name));
 }

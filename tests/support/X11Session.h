@@ -43,7 +43,6 @@ private:
 QString skipReason();
 
 quint32 atom(const char* name);
-QString atomName(quint32 atom);
 // The 32-bit items of a window's property (atoms, cardinals, window ids);
 // empty when the window lacks it.
 QVector<quint32> property(quint32 window, const char* name);

@@ -46,9 +46,10 @@ bool IniFile::write(const QString& path) const {
 }
 
 IniFile::Section& IniFile::section(const QString& name) {
-    const qsizetype at = index_.value(name.toCaseFolded(), -1);
+    const QString folded = name.toCaseFolded();
+    const qsizetype at = index_.value(folded, -1);
     if (at >= 0) return sections_[at];
-    index_.insert(name.toCaseFolded(), sections_.size());
+    index_.insert(folded, sections_.size());
     sections_.append({name, {}, {}});
     return sections_.last();
 }
