@@ -102,17 +102,16 @@ QString FolderIndex::entryFor(const QString& folder, const QString& name, std::o
     // A listing made while the folder may still change unseen is trusted
     // only until the folder has settled.
     const bool stale = held == folders_.end() || !held->stamp.unchanged(now) || (!held->stamp.settled && now.settled);
-    const Names* names = stale ? &list(folder, now) : &*held;
-    for (bool listed = stale;; listed = true) {
-        const QString entry = entryIn(*names);
-        if (listed || names->stamp.settled) return entry;
-        if (!entry.isEmpty()) {
-            stamp = FileStamp::of(joined(folder, entry));
-            if (stamp->exists) return entry;
-            stamp.reset();
-        }
-        names = &list(folder, now);
+    if (stale) return entryIn(list(folder, now));
+    // Held but not settled: trust a name found once it is there, and list
+    // the folder again for one missed.
+    const QString entry = entryIn(*held);
+    if (!entry.isEmpty()) {
+        stamp = FileStamp::of(joined(folder, entry));
+        if (stamp->exists) return entry;
+        stamp.reset();
     }
+    return entryIn(list(folder, now));
 }
 
 QString DosPath::text() const {
